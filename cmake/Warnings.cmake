@@ -1,0 +1,11 @@
+function(mvn_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
+    -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
+    -Wconversion -Wsign-conversion -Wnull-dereference -Werror)
+endfunction()
+
+# The system's own message and log texts are GBK (code page 936) bytes; the
+# sources are written in UTF-8 and converted by the compiler.
+function(mvn_message_charset target)
+  target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=GBK)
+endfunction()

@@ -1,0 +1,208 @@
+#include "core/DAO.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <typeinfo>
+
+#include "DynamicLibrary.h"
+#include "MVNService/InstanceDataManager.h"
+#include "MVNService/LogManager.h"
+#include "MVNService/MVNSession.h"
+#include "MVNService/StringHelper.h"
+#include "RecordOperations.h"
+#include "core/DAOObjectCreator.h"
+#include "core/MarvaneNew.h"
+#include "core/Mapper.h"
+
+namespace MarvaneSpace {
+namespace {
+
+constexpr const char* kFactoryLibrary = "ZEQ_DataCreatorD.dll";
+
+std::string tickText(std::clock_t tick) { return StringHelper::int2String(static_cast<int>(tick)); }
+
+// The key of a column in a map: "_" + its base with the first letter lowered.
+std::string mapKeyOf(const std::string& column, int daoType) {
+  const int underscore = StringHelper::lastCharIndex(column, '_');
+  const std::size_t end = underscore < 0 ? column.size() : static_cast<std::size_t>(underscore);
+  const std::size_t begin = daoType == 3 ? 0 : 1;
+  const std::string base = end > begin ? column.substr(begin, end - begin) : std::string();
+  return "_" + StringHelper::strFirstLower(base);
+}
+
+std::string noMapperMapMessage(int daoType) {
+  return "createMapper()不成功. daoType = " + StringHelper::int2String(daoType);
+}
+
+}  // namespace
+
+DAO::DAO() : id(-1), name("new DAO"), daoType(0) {}
+
+DAO::~DAO() = default;
+
+Mapper* DAO::createMapper() { return nullptr; }
+
+InstanceDataManager* DAO::getIDM() { return nullptr; }
+
+ResultMsg DAO::save(int commitFlag) {
+  const std::clock_t start = std::clock();
+  std::unique_ptr<Mapper> mapper(createMapper());
+  if (!mapper) return {1, kNoMapperMessage};
+  const std::string table = mapper->entityInnerName;
+  LogManager* log = MarvaneNew::LOGGER();
+  log->appendMsg("RUN:" + table + "::save()");
+  InstanceDataManager* manager = getIDM();
+  if (!manager) {
+    log->appendMsg("RUN_END:" + table + "::save()");
+    return databaseNotOpen(table);
+  }
+  ITableData row;
+  mapper->toTableData(row, this);
+  ResultMsg result;
+
+  if (id < 1) {
+    result = manager->addITableData(std::move(row), 1);
+    if (commitFlag == 0) {
+      MVNSession* session = manager->getPSession();
+      const std::string sql = session ? session->sqlText : std::string();
+      const ResultMsg insert = result;
+      result = commitUnlessDeferred(*manager, insert, commitFlag);
+      if (result.code == 0) {
+        const std::vector<std::string> ids = StringHelper::splitString(result.message, ";");
+        if (ids.size() == 1) id = StringHelper::string2int(ids.front());
+      } else {
+        log->appendError(table + "DAO::insert()::commit()", result.message);
+        log->appendMsg("SQL: " + sql);
+      }
+    }
+    const std::clock_t end = std::clock();
+    log->appendMsg("time200=:" + tickText(end));
+    log->appendMsg("time1=:" + tickText(start));
+    log->appendMsg(">------------Insert 用时 time200 - time1: " + tickText(end - start));
+    log->appendMsg("RUN_END:" + table + "::save()");
+    return result;
+  }
+
+  const std::list<IQueryCondition> byId{{"id", " = ", StringHelper::int2String(id), ""}};
+  std::list<ITableData> stored;
+  result = manager->getITableData(table, byId, stored, nullptr);
+  if (stored.empty()) {
+    result = {1, "待update的DAO的ID，库内不存在，不能更新保存。"};
+    log->appendError(table + "DAO::save()", result.message);
+    log->appendMsg("RUN_END:" + table + "::save()");
+    return result;
+  }
+  MVNSession* session = manager->getPSession();
+  const std::string sql = session ? session->sqlText : std::string();
+  result = commitUnlessDeferred(*manager, manager->updateITableData(std::move(row), byId), commitFlag);
+  if (commitFlag == 0 && result.code != 0) {
+    log->appendError(table + "DAO::update()::commit()", result.message);
+    log->appendMsg("SQL: " + sql);
+  }
+  log->appendMsg(">------------Update 用时: " + tickText(std::clock() - start));
+  log->appendMsg("RUN_END:" + table + "::save()");
+  return result;
+}
+
+ResultMsg DAO::delself(int commitFlag) {
+  std::unique_ptr<Mapper> mapper(createMapper());
+  if (!mapper) return {1, kNoMapperMessage};
+  const std::string& table = mapper->entityInnerName;
+  MarvaneNew::LOGGER()->appendMsg("RUN:" + table + "::delself(" + StringHelper::int2String(id) + ")");
+  InstanceDataManager* manager = getIDM();
+  if (!manager) return databaseNotOpen(table);
+  ResultMsg result = commitUnlessDeferred(*manager, manager->deleteITableDataById(table, id), commitFlag);
+  if (result.code == 0) id = -1;
+  else MarvaneNew::LOGGER()->appendError(table + "DAO::delself()::commit()", result.message);
+  return result;
+}
+
+ResultMsg DAO::delAll(int commitFlag) {
+  std::unique_ptr<Mapper> mapper(createMapper());
+  if (!mapper) return {1, kNoMapperMessage};
+  const std::string& table = mapper->entityInnerName;
+  InstanceDataManager* manager = getIDM();
+  if (!manager) return databaseNotOpen(table);
+  ResultMsg result = commitUnlessDeferred(*manager, manager->deleteITableDataAll(table), commitFlag);
+  if (result.code != 0) MarvaneNew::LOGGER()->appendError(table + "DAO::delAll()::commit()", result.message);
+  return result;
+}
+
+ResultMsg DAO::toMapData(std::map<std::string, std::string>& values) {
+  values.clear();
+  values["_ID"] = StringHelper::int2String(id);
+  std::unique_ptr<Mapper> mapper(createMapper());
+  if (!mapper) return {0, noMapperMapMessage(daoType)};
+  ITableData row;
+  mapper->toTableData(row, this);
+  for (int slot = 0; slot < row.colCount; ++slot) {
+    values.emplace(mapKeyOf(row.colName[slot], daoType), row.colValue[slot]);
+  }
+  return {};
+}
+
+ResultMsg DAO::transfromMapData(std::map<std::string, std::string>& values, DAO*& record) {
+  std::unique_ptr<Mapper> mapper(createMapper());
+  if (!mapper) return {0, noMapperMapMessage(daoType)};
+  ITableData pattern;
+  mapper->toTableData(pattern, this);
+  ITableData row;
+  int slot = 0;
+  for (const auto& entry : values) {
+    if (slot >= kTableDataColumns) break;  // only keys differing in letter case get here
+    const std::string key = StringHelper::strToUpper(entry.first.substr(entry.first.empty() ? 0 : 1));
+    for (int column = 0; column < pattern.colCount; ++column) {
+      const std::string& columnName = pattern.colName[column];
+      const std::string text = daoType == 3 || columnName.empty() ? columnName : columnName.substr(1);
+      const int underscore = StringHelper::lastCharIndex(text, '_');
+      const std::size_t baseLength = underscore < 0 ? text.size() : static_cast<std::size_t>(underscore);
+      if (key.size() == baseLength && StringHelper::stringStartWith(StringHelper::strToUpper(text), key)) {
+        row.colName[slot] = columnName;
+        row.colValue[slot] = entry.second;
+        ++slot;
+        break;
+      }
+    }
+  }
+  record = mapper->fromTableData(row);
+  if (record) record->id = StringHelper::string2int(values["_ID"]);
+  return {};
+}
+
+std::string DAO::GetDAOClassName() {
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                        &std::free);
+  const std::string qualified = status == 0 && demangled ? demangled.get() : mangled;
+  const std::size_t colon = qualified.rfind(':');
+  return colon == std::string::npos ? qualified : qualified.substr(colon + 1);
+}
+
+ResultMsg DAO::CreateInstancePtr(std::string className, DAO*& record) {
+  void* library = DynamicLibrary::load(kFactoryLibrary);
+  if (!library) return {1, std::string("获取") + kFactoryLibrary + "失败"};
+  auto createCreator = reinterpret_cast<CreateDAOObjectCreatorFunction>(
+      DynamicLibrary::symbol(library, "CreateDAOObjectCreator"));
+  if (!createCreator) return {};
+  DAOObjectCreator* creator = nullptr;
+  createCreator(&creator);
+  if (!creator) return {};
+  auto getObject = reinterpret_cast<GetDAOObjectFunction>(DynamicLibrary::symbol(library, "GetDAOObject"));
+  if (getObject) getObject(creator, std::move(className), record);
+  delete creator;
+  return {};
+}
+
+std::vector<int> DAO::returnMsgToVId(std::string message) {
+  std::vector<int> ids;
+  for (const std::string& piece : StringHelper::splitString(message, ";")) {
+    ids.push_back(StringHelper::string2int(piece));
+  }
+  return ids;
+}
+
+}  // namespace MarvaneSpace

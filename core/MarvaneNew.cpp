@@ -1,0 +1,380 @@
+#include "core/MarvaneNew.h"
+
+#include "MVNService/FileHelper.h"
+#include "MVNService/FolderHelper.h"
+#include "MVNService/InstanceDataManager.h"
+#include "MVNService/LogManager.h"
+#include "MVNService/MVNService.h"
+#include "MVNService/MVNSession.h"
+#include "MVNService/MetaDataManager.h"
+#include "MVNService/StringHelper.h"
+
+namespace MarvaneSpace {
+namespace {
+
+constexpr const char* kProjectManagePath = "./MVNProjectManage.mvn";
+constexpr const char* kProjectManageModel = "M_ProjectManage";
+
+void logStep(const ResultMsg& step, const std::string& location) {
+  MarvaneNew::LOGGER()->appendError(step.code, location, step.message);
+}
+
+void logFailure(const std::string& location, const std::string& text) {
+  MarvaneNew::LOGGER()->appendError(location, text);
+}
+
+// Closes a manager's session (when it keeps one) and deletes the manager.
+template <class Manager>
+ResultMsg release(Manager*& manager) {
+  ResultMsg closed;
+  if (manager) {
+    closed = manager->deletePSession();
+    delete manager;
+    manager = nullptr;
+  }
+  return closed;
+}
+
+std::string sessionPath(dataManager* manager) {
+  MVNSession* session = manager ? manager->getPSession() : nullptr;
+  return session ? session->filePath : std::string();
+}
+
+}  // namespace
+
+MVNService* MarvaneNew::_spCurrService = nullptr;
+MetaDataManager* MarvaneNew::_spCurrMVNConfigMDM = nullptr;
+InstanceDataManager* MarvaneNew::_spCurrMVNConfigIDM = nullptr;
+InstanceDataManager* MarvaneNew::_spCurrMVNProjectManageIDM = nullptr;
+InstanceDataManager* MarvaneNew::_spCurrWorkDBIDM = nullptr;
+std::string MarvaneNew::_xmlTemplatePath;
+std::string MarvaneNew::_currPlatformStatus = "Uninitialized";
+std::string MarvaneNew::_defaultProjectTopFolder;
+std::string MarvaneNew::_releaseVersion = "[ Version: MarvaneNew_2022xxx (v20) ]";
+
+MarvaneNew::MarvaneNew(std::string configPath) {
+  // A service from an earlier construction is replaced; its databases are
+  // released first so that no session is left open behind the new service.
+  releaseConfigDB();
+  release(_spCurrMVNProjectManageIDM);
+  release(_spCurrWorkDBIDM);
+  delete _spCurrService;
+  _spCurrService = new MVNService();
+  _spCurrService->initial();
+  _spCurrService->configFilePath = configPath;
+  LOGGER()->appendMsg("当前初始化MVNConfig.mvn路径 = " + configPath);
+  initPlatform();
+  setCurrentWorkDB(configPath, 1);
+  _currPlatformStatus = "OK";
+}
+
+MarvaneNew::MarvaneNew() {
+  initPlatform();
+  setCurrentWorkDB(_spCurrService->configFilePath, 1);
+  _currPlatformStatus = "OK";
+}
+
+MarvaneNew::~MarvaneNew() {
+  release(_spCurrMVNConfigIDM);
+  delete _spCurrMVNConfigMDM;  // shared the configuration session closed above
+  _spCurrMVNConfigMDM = nullptr;
+  release(_spCurrMVNProjectManageIDM);
+  release(_spCurrWorkDBIDM);
+  delete _spCurrService;
+  _spCurrService = nullptr;
+}
+
+void MarvaneNew::initPlatform() {
+  if (!_spCurrService) {
+    _spCurrService = new MVNService();
+    _spCurrService->initial();
+  }
+  LOGGER()->appendMsg(_releaseVersion);
+  setCurrMVNConfigDB(_spCurrService->configFilePath);
+  LOGGER()->appendMsg("setCurrMVNConfigDB()");
+
+  // Every start-up opens the project-manage database anew.
+  release(_spCurrMVNProjectManageIDM);
+  if (FileHelper::isFileExists(kProjectManagePath)) {
+    MVNSession* session = nullptr;
+    _spCurrService->createSession(kProjectManagePath, session);
+    if (!session) return;
+    logStep(session->createInstanceDataManager(_spCurrMVNProjectManageIDM, 1),
+            "MarvaneNew::MarvaneNew()::pCurrProjectManageSession->createInstanceDataManager()");
+    if (!_spCurrMVNProjectManageIDM) {
+      delete session;
+      return;
+    }
+    if (!_spCurrMVNConfigMDM) return;
+    int maxNo = 0;
+    logStep(_spCurrMVNConfigMDM->getCurrMaxVersionNoFromDB(maxNo, _spCurrMVNProjectManageIDM->modelName),
+            "MarvaneNew::MarvaneNew()::_spCurrMVNConfigMDM->getCurrMaxVersionNoFromDB()");
+    logStep(_spCurrMVNProjectManageIDM->upgradeVersion(maxNo),
+            "MarvaneNew::MarvaneNew()::_spCurrMVNProjectManageIDM->upgradeVersion()");
+    return;
+  }
+
+  if (!_spCurrMVNConfigMDM) return;
+  InstanceDataManager* configInstances = nullptr;
+  _spCurrMVNConfigMDM->getPSession()->createInstanceDataManager(configInstances, 0);
+  if (!configInstances) return;
+  int maxNo = 0;
+  _spCurrMVNConfigMDM->getCurrMaxVersionNoFromDB(maxNo, kProjectManageModel);
+  if (maxNo < 1) {
+    _currPlatformStatus = "ERROR：获取M_ProjectManage模型的最大版本号失败!";
+    logFailure("MarvaneNew::MarvaneNew()", _currPlatformStatus);
+    delete configInstances;
+    return;
+  }
+  IEntityModel model;
+  model.versionNo = maxNo;
+  model.modelCode = "PM";
+  model.modelName = kProjectManageModel;
+  model.filePath = kProjectManagePath;
+  model.description = "新MVNProjectManage数据模型实例";
+  MVNSession* session = nullptr;
+  logStep(configInstances->createEntityModelInstance_Create(model, session, 1),
+          "MarvaneNew::MarvaneNew()::pMyConfigInstanceDM->createEntityModelInstance_Create()");
+  if (session) {
+    logStep(session->createInstanceDataManager(_spCurrMVNProjectManageIDM, 1),
+            "MarvaneNew::MarvaneNew()::pInstanceSession->createInstanceDataManager()");
+  }
+  delete configInstances;  // borrows the configuration session, which stays open
+}
+
+LogManager* MarvaneNew::LOGGER() { return MVNService::GetLogger(); }
+MVNService* MarvaneNew::getCurrService() { return _spCurrService; }
+MetaDataManager* MarvaneNew::getCurrMVNConfigMDM() { return _spCurrMVNConfigMDM; }
+InstanceDataManager* MarvaneNew::getCurrMVNConfigIDM() { return _spCurrMVNConfigIDM; }
+InstanceDataManager* MarvaneNew::getCurrentWorkDBIDM() { return _spCurrWorkDBIDM; }
+std::string MarvaneNew::getCurrentMVNConfigDB() { return sessionPath(_spCurrMVNConfigMDM); }
+std::string MarvaneNew::getCurrentWorkDB() { return sessionPath(_spCurrWorkDBIDM); }
+std::string MarvaneNew::getCurrPlatformStatus() { return _currPlatformStatus; }
+std::string MarvaneNew::getDefaultProjectTopFolder() { return _defaultProjectTopFolder; }
+std::string MarvaneNew::getReleaseVersion() { return _releaseVersion; }
+std::string MarvaneNew::getXMLTemplatePath() { return _xmlTemplatePath; }
+
+ResultMsg MarvaneNew::updateCommit() {
+  ResultMsg results[3];
+  InstanceDataManager* const managers[3] = {_spCurrWorkDBIDM, _spCurrMVNProjectManageIDM, _spCurrMVNConfigIDM};
+  for (int i = 0; i < 3; ++i) {
+    MVNSession* session = managers[i] ? managers[i]->getPSession() : nullptr;
+    if (session) results[i] = session->commit();
+  }
+  ResultMsg combined{results[0].code + results[1].code + results[2].code, results[0].message};
+  LOGGER()->appendError(combined.code, "MarvaneNew::updateCommit() ", combined.message);
+  return combined;
+}
+
+void MarvaneNew::releaseConfigDB() {
+  release(_spCurrMVNConfigIDM);
+  delete _spCurrMVNConfigMDM;
+  _spCurrMVNConfigMDM = nullptr;
+}
+
+ResultMsg MarvaneNew::setCurrMVNConfigDB(std::string path) {
+  LOGGER()->appendMsg("设置当前DBConfig文件路径 = " + path);
+  if (!FileHelper::isFileExists(path)) {
+    _currPlatformStatus = "ERROR：configDb文件不存在!";
+    logFailure("MarvaneNew::MarvaneNew()", _currPlatformStatus);
+    return {1, _currPlatformStatus};
+  }
+  releaseConfigDB();
+  if (!_spCurrService) return {1, "平台服务未初始化。"};
+  MVNSession* session = nullptr;
+  ResultMsg result = _spCurrService->createSession(path, session);
+  if (result.code != 0) {
+    _currPlatformStatus = "ERROR：_spCurrService->createSession（）失败!";
+    logFailure("MarvaneNew::setCurrMVNConfigDB()", _currPlatformStatus);
+    return {result.code, _currPlatformStatus + result.message};
+  }
+  if (!session) {
+    _currPlatformStatus = "ERROR：configDb文件建立连接失败! " + _spCurrService->configFilePath;
+    logFailure("MarvaneNew::MarvaneNew()", _currPlatformStatus);
+    return result;
+  }
+  result = session->createMetaDataManager(_spCurrMVNConfigMDM);
+  logStep(result, "MarvaneNew::MarvaneNew()::pCurrConfigDbSession->createMetaDataManager()");
+  result = session->createInstanceDataManager(_spCurrMVNConfigIDM, 1);
+  logStep(result, "MarvaneNew::MarvaneNew()::pCurrConfigDbSession->createInstanceDataManager()");
+  return result;
+}
+
+void MarvaneNew::chooseModelName(InstanceDataManager* manager, std::string path) {
+  StringHelper::TrimSpace(path);
+  if (StringHelper::stringEndWith(StringHelper::strToUpper(path), ".QRTP")) {
+    manager->modelName = "M_ProjectData";
+  } else if (StringHelper::stringEndWith(path, "MVNProjectManage.mvn")) {
+    manager->modelName = kProjectManageModel;
+  }
+}
+
+ResultMsg MarvaneNew::openSession(const std::string& path, const std::string& operation, MVNSession*& session) {
+  if (!_spCurrService) return {1, "平台服务未初始化。"};
+  ResultMsg result = _spCurrService->createSession(path, session);
+  logStep(result, operation + "::_spCurrService->createSession() " + path);
+  if (result.code != 0) {
+    ResultMsg failed{1, "建立连接失败！ERROR: " + result.message};
+    logFailure(operation + ":_spCurrService->createSession() ", failed.message);
+    _currPlatformStatus = failed.message;
+    return failed;
+  }
+  return result;
+}
+
+ResultMsg MarvaneNew::setCurrentWorkDB(std::string path, int upgrade) {
+  LOGGER()->appendMsg("设置当前工作文件路径 = " + path);
+  StringHelper::TrimSpace(path);
+  if (path.empty()) {
+    release(_spCurrWorkDBIDM);
+    return {0, "currWorkDBIDM 已经释放置空。"};
+  }
+  if (!FileHelper::isFileExists(path)) {
+    ResultMsg missing{1, "指定数据文件不存在！路径为： " + path};
+    logFailure("MarvaneNew::setCurrentWorkDB() ", missing.message);
+    return missing;
+  }
+  if (_spCurrWorkDBIDM) {
+    ResultMsg closed = release(_spCurrWorkDBIDM);
+    if (closed.code != 0) {
+      ResultMsg failed{closed.code, "_spCurrWorkDBIDM->deletePSession()" + closed.message};
+      logFailure("MarvaneNew::setCurrentWorkDB():_spCurrWorkDBIDM->deletePSession() ", failed.message);
+      return failed;
+    }
+  }
+  MVNSession* session = nullptr;
+  ResultMsg result = openSession(path, "MarvaneNew::setCurrentWorkDB()", session);
+  if (result.code != 0) return result;
+  if (session) {
+    result = session->createInstanceDataManager(_spCurrWorkDBIDM, 1);
+    logStep(result, "MarvaneNew::setCurrentWorkDB()::pCurrWorkDBSession->createInstanceDataManagern() " + path);
+  }
+  if (upgrade == 1 && _spCurrWorkDBIDM && _spCurrMVNConfigMDM) {
+    chooseModelName(_spCurrWorkDBIDM, path);
+    int maxNo = 0;
+    logStep(_spCurrMVNConfigMDM->getCurrMaxVersionNoFromDB(maxNo, _spCurrWorkDBIDM->modelName),
+            "MarvaneNew::setCurrentWorkDB()::spCurrMVNConfigMDM->getCurrMaxVersionNoFromDB() " +
+                _spCurrWorkDBIDM->modelName);
+    result = _spCurrWorkDBIDM->upgradeVersion(maxNo);
+    if (result.code != 0) {
+      ResultMsg failed{1, "项目文件自动版本升级失败！ERROR: " + result.message};
+      logFailure("MarvaneNew::setCurrentWorkDB() ", failed.message);
+      return failed;
+    }
+  }
+  return result;
+}
+
+ResultMsg MarvaneNew::CheckWorkDBVersionType(std::string path, int& versionType) {
+  LOGGER()->appendMsg("检查WorkDB文件版本类型，路径 = " + path);
+  StringHelper::TrimSpace(path);
+  if (!FileHelper::isFileExists(path)) {
+    ResultMsg missing{1, "待检查WorkDB文件不存在！路径为： " + path};
+    logFailure("MarvaneNew::CheckWorkDBVersionType() ", missing.message);
+    return missing;
+  }
+  MVNSession* session = nullptr;
+  ResultMsg result = openSession(path, "MarvaneNew::CheckWorkDBVersionType()", session);
+  if (result.code != 0) return result;
+  if (!session) return result;
+  InstanceDataManager* manager = nullptr;
+  result = session->createInstanceDataManager(manager, 1);
+  logStep(result, "MarvaneNew::CheckWorkDBVersionType()::pWorkDBSession->createInstanceDataManagern() " + path);
+  if (manager) {
+    chooseModelName(manager, path);
+    int maxNo = 0;
+    if (_spCurrMVNConfigMDM) {
+      logStep(_spCurrMVNConfigMDM->getCurrMaxVersionNoFromDB(maxNo, manager->modelName),
+              "MarvaneNew::CheckWorkDBVersionType()::spCurrMVNConfigMDM->getCurrMaxVersionNoFromDB() " +
+                  manager->modelName);
+    }
+    if (manager->metaDataCache.empty()) {
+      ResultMsg loaded = manager->initialMetaDataCache();
+      if (loaded.code != 0) {
+        logStep(loaded, "MarvaneNew::CheckWorkDBVersionType()::_pWorkDBIDM->initialMetaDataCache() " +
+                            manager->modelName);
+        delete manager;
+        delete session;
+        return loaded;
+      }
+    }
+    if (manager->modelVersion > maxNo) {
+      versionType = 1;
+      result = {0, "workDB文件的版本高于当前组件数据结构版本"};
+    } else if (manager->modelVersion == maxNo) {
+      versionType = 2;
+      result = {0, "workDB文件的版本等于当前组件数据结构版本"};
+    } else {
+      versionType = 3;
+      result = {0, "workDB文件的版本低于当前组件数据结构版本"};
+    }
+    delete manager;
+  }
+  delete session;
+  return result;
+}
+
+ResultMsg MarvaneNew::createNewMVN(std::string modelName, std::string fileName, std::string folder,
+                                   std::string description, int modelCode) {
+  FolderHelper::folderPathStrNormalize(folder);
+  const std::string path = folder + fileName;
+  if (FileHelper::isFileExists(path)) {
+    ResultMsg exists{1, "该.mvn文件已经存在，不能重新创建。"};
+    logFailure("MarvaneNew::createNewMVN() ", exists.message);
+    return exists;
+  }
+  if (!_spCurrMVNConfigMDM || !_spCurrMVNConfigMDM->getPSession()) {
+    ResultMsg closed{1, "ERROR：configDb文件未打开，不能建立新文件。"};
+    logFailure("MarvaneNew::createNewMVN() ", closed.message);
+    return closed;
+  }
+  InstanceDataManager* configInstances = nullptr;
+  ResultMsg result = _spCurrMVNConfigMDM->getPSession()->createInstanceDataManager(configInstances, 0);
+  logStep(result, "MarvaneNew::createNewMVN()::_spCurrMVNConfigMDM->getPSession()->createInstanceDataManager() ");
+  if (!configInstances) return result;
+  int maxNo = 0;
+  _spCurrMVNConfigMDM->getCurrMaxVersionNoFromDB(maxNo, modelName);
+  if (maxNo < 1) {
+    _currPlatformStatus = "ERROR：获取PM模型的最大版本号失败!";
+    logFailure("MarvaneNew::createNewMVN() ", _currPlatformStatus);
+    delete configInstances;
+    return {1, _currPlatformStatus};
+  }
+  IEntityModel model;
+  model.versionNo = maxNo;
+  model.modelCode = StringHelper::int2String(modelCode);
+  model.modelName = modelName;
+  model.filePath = path;
+  model.description = description;
+  MVNSession* created = nullptr;
+  result = configInstances->createEntityModelInstance_Create(model, created, 1);
+  logStep(result, "MarvaneNew::createNewMVN()::pMyConfigInstanceDM->createEntityModelInstance_Create() ");
+  delete configInstances;
+  // Callers open the new file through setCurrentWorkDB.
+  delete created;
+  return result;
+}
+
+ResultMsg MarvaneNew::setDefaultProjectTopFolder(std::string folder) {
+  if (FolderHelper::FolderExists(folder)) {
+    FolderHelper::folderPathStrNormalize(folder);
+    _defaultProjectTopFolder = folder;
+    return {};
+  }
+  ResultMsg missing{1, "设置默认项目总目录失败！目录不存在！"};
+  logFailure("MarvaneNew::setDefaultProjectTopFolder() ", missing.message);
+  return missing;
+}
+
+ResultMsg MarvaneNew::setXMLTemplatePath(std::string path) {
+  LOGGER()->appendMsg("设置XMLTemplatePath = " + path);
+  if (FileHelper::isFileExists(path)) {
+    _xmlTemplatePath = path;
+    return {};
+  }
+  _currPlatformStatus = "ERROR：XML输入输出格式模板文件不存在!";
+  logFailure("MarvaneNew::setXMLTemplatePath()", _currPlatformStatus);
+  return {1, _currPlatformStatus};
+}
+
+}  // namespace MarvaneSpace

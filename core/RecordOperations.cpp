@@ -1,0 +1,48 @@
+#include "RecordOperations.h"
+
+#include <memory>
+
+#include "MVNService/InstanceDataManager.h"
+#include "MVNService/LogManager.h"
+#include "MVNService/MVNSession.h"
+#include "MVNService/StringHelper.h"
+#include "core/DAO.h"
+#include "core/MarvaneNew.h"
+#include "core/Mapper.h"
+
+namespace MarvaneSpace {
+
+const char* const kNoMapperMessage = "createMapper失败";
+
+ResultMsg databaseNotOpen(const std::string& table) {
+  return {1, "数据库未打开，无法操作：" + table};
+}
+
+ResultMsg commitUnlessDeferred(InstanceDataManager& manager, const ResultMsg& change, int commitFlag) {
+  if (commitFlag != 0) return change;
+  MVNSession* session = manager.getPSession();
+  ResultMsg commit = session ? session->commit() : ResultMsg{1, "数据库会话已关闭，无法提交。"};
+  return change.code != 0 ? change : commit;
+}
+
+ResultMsg deleteRowsWhere(DAO& record, const std::vector<std::pair<std::string, int>>& keys,
+                          int commitFlag, const std::string& location) {
+  std::unique_ptr<Mapper> mapper(record.createMapper());
+  if (!mapper) return {1, kNoMapperMessage};
+  InstanceDataManager* manager = record.getIDM();
+  if (!manager) return databaseNotOpen(mapper->entityInnerName);
+  std::list<IQueryCondition> conditions;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    conditions.push_back({keys[i].first, " = ", StringHelper::int2String(keys[i].second),
+                          i + 1 < keys.size() ? " and " : ""});
+  }
+  ResultMsg result = commitUnlessDeferred(
+      *manager, manager->deleteITableDataByCondition(mapper->entityInnerName, std::move(conditions)),
+      commitFlag);
+  if (result.code != 0 && !location.empty()) {
+    MarvaneNew::LOGGER()->appendError(mapper->entityInnerName + location, result.message);
+  }
+  return result;
+}
+
+}  // namespace MarvaneSpace

@@ -1,0 +1,232 @@
+#pragma once
+
+// The machinery behind every table declaration: a table's source file
+// defines TableOf<Record>::spec (its inner name and column list) and
+// instantiates TableRecord<Record, Base> once. Not part of the public headers.
+
+#include <list>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "MVNService/ModelSchema.h"
+#include "MVNService/StringHelper.h"
+#include "core/DAOFinder.h"
+#include "core/TableRecord.h"
+#include "core/TableRegistry.h"
+#include "core/dataDictionaryDAO.h"
+#include "core/subDBMapper.h"
+#include "core/totalDAO.h"
+#include "core/totalMapper.h"
+
+namespace MarvaneSpace {
+
+// Marks the column that stores DAO::name.
+struct NameColumn {};
+
+// One stored column: its inner name, its type code and the field it maps.
+template <class Record>
+class Column {
+ public:
+  Column(const char* innerName, int Record::*field) : name_(innerName), type_(kColumnInteger), int_(field) {}
+  Column(const char* innerName, double Record::*field) : name_(innerName), type_(kColumnDouble), double_(field) {}
+  Column(const char* innerName, std::string Record::*field) : name_(innerName), type_(kColumnText), text_(field) {}
+  Column(const char* innerName, NameColumn) : name_(innerName), type_(kColumnText), isName_(true) {}
+
+  const std::string& name() const { return name_; }
+  int type() const { return type_; }
+  bool isName() const { return isName_; }
+
+  std::string toText(const Record& record) const {
+    switch (type_) {
+      case kColumnInteger: return StringHelper::int2String(record.*int_);
+      case kColumnDouble: return StringHelper::doubleTostring(record.*double_);
+      default: return isName_ ? record.name : record.*text_;
+    }
+  }
+
+  void fromText(Record& record, const std::string& text) const {
+    switch (type_) {
+      case kColumnInteger: record.*int_ = StringHelper::string2int(text); break;
+      case kColumnDouble: record.*double_ = StringHelper::stringTodouble(text); break;
+      default: (isName_ ? record.name : record.*text_) = text; break;
+    }
+  }
+
+ private:
+  std::string name_;
+  int type_;
+  bool isName_ = false;
+  int Record::*int_ = nullptr;
+  double Record::*double_ = nullptr;
+  std::string Record::*text_ = nullptr;
+};
+
+template <class Record>
+constexpr TableDatabase databaseOf() {
+  if constexpr (std::is_base_of_v<totalDAO, Record>) return TableDatabase::ProjectManage;
+  else if constexpr (std::is_base_of_v<dataDictionaryDAO, Record>) return TableDatabase::Configuration;
+  else return TableDatabase::Work;
+}
+
+template <class Record>
+DAO* makeRecord() {
+  return new Record();
+}
+
+// A table: its class name, inner name and columns in the mapper's order.
+// Constructing it registers the table with the factory and the schema.
+template <class Record>
+class TableSpec {
+ public:
+  // `initialName` is what a new record's DAO::name holds when the table
+  // stores it; `storageOnly` lists columns that are stored but not mapped.
+  TableSpec(const char* recordClass, const char* tableName, std::vector<Column<Record>> columnList,
+            const char* nameOfNewRecord = "", std::vector<ColumnSchema> storageOnly = {})
+      : className(recordClass), innerName(tableName), columns(std::move(columnList)), initialName(nameOfNewRecord) {
+    for (std::size_t i = 0; i < this->columns.size(); ++i) {
+      slotOf.emplace(this->columns[i].name(), i);
+      hasNameColumn = hasNameColumn || this->columns[i].isName();
+      registration.columns.push_back({this->columns[i].name(), this->columns[i].type()});
+    }
+    for (ColumnSchema& column : storageOnly) registration.columns.push_back(std::move(column));
+    registration.className = recordClass;
+    registration.innerName = tableName;
+    registration.database = databaseOf<Record>();
+    registration.create = &makeRecord<Record>;
+    TableRegistry::add(&registration);
+  }
+
+  const std::string className;
+  const std::string innerName;
+  const std::vector<Column<Record>> columns;
+  const std::string initialName;
+  bool hasNameColumn = false;
+  std::unordered_map<std::string, std::size_t> slotOf;  // column name -> index in `columns`
+  RegisteredTable registration;
+};
+
+template <class Record>
+struct TableOf {
+  static const TableSpec<Record> spec;
+};
+
+template <class Record>
+using MapperBaseOf = std::conditional_t<std::is_base_of_v<totalDAO, Record>, totalMapper, subDBMapper>;
+
+// The mapper of every table, driven by its column list. Adds no data member,
+// so deleting it through a Mapper pointer releases it completely.
+template <class Record>
+class TableMapper final : public MapperBaseOf<Record> {
+ public:
+  TableMapper() { this->entityInnerName = TableOf<Record>::spec.innerName; }
+
+  int toTableData(ITableData& row, const DAO* record) override {
+    const auto* typed = dynamic_cast<const Record*>(record);
+    if (!typed) return 1;
+    const auto& columns = TableOf<Record>::spec.columns;
+    row.tableName = this->entityInnerName;
+    row.colCount = static_cast<int>(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      row.colName[i] = columns[i].name();
+      row.colType[i] = columns[i].type();
+      row.colValue[i] = columns[i].toText(*typed);
+    }
+    return 0;
+  }
+
+  // Each column takes the value of the first slot that carries its exact name
+  // (of all 80, whatever colCount says); a column no slot names reads as "".
+  DAO* fromTableData(const ITableData& row) override {
+    const TableSpec<Record>& spec = TableOf<Record>::spec;
+    auto* record = new Record();
+    std::vector<bool> filled(spec.columns.size(), false);
+    bool idFilled = false;
+    for (int slot = 0; slot < kTableDataColumns; ++slot) {
+      const std::string& name = row.colName[slot];
+      if (name.empty()) continue;
+      if (name == "id") {
+        if (!idFilled) record->id = StringHelper::string2int(row.colValue[slot]);
+        idFilled = true;
+        continue;
+      }
+      auto it = spec.slotOf.find(name);
+      if (it == spec.slotOf.end() || filled[it->second]) continue;
+      filled[it->second] = true;
+      spec.columns[it->second].fromText(*record, row.colValue[slot]);
+    }
+    if (!idFilled) record->id = StringHelper::string2int("");
+    for (std::size_t i = 0; i < spec.columns.size(); ++i) {
+      if (!filled[i]) spec.columns[i].fromText(*record, std::string());
+    }
+    return record;
+  }
+};
+
+template <class Record>
+void appendFound(std::list<DAO*>& found, std::list<Record*>& records) {
+  for (DAO* record : found) {
+    if (auto* typed = dynamic_cast<Record*>(record)) records.push_back(typed);
+    else delete record;
+  }
+}
+
+template <class Record, class Base>
+TableRecord<Record, Base>::TableRecord() {
+  const TableSpec<Record>& spec = TableOf<Record>::spec;
+  if (spec.hasNameColumn) this->name = spec.initialName;
+}
+
+template <class Record, class Base>
+Mapper* TableRecord<Record, Base>::createMapper() {
+  return new TableMapper<Record>();
+}
+
+template <class Record, class Base>
+DAO* TableRecord<Record, Base>::createObject() {
+  return new Record();
+}
+
+template <class Record, class Base>
+ResultMsg TableRecord<Record, Base>::FindAll(std::list<Record*>& records) {
+  std::list<DAO*> found;
+  ResultMsg result = DAOFinder().findAll(TableOf<Record>::spec.className, found, nullptr);
+  appendFound(found, records);
+  return result;
+}
+
+template <class Record, class Base>
+ResultMsg TableRecord<Record, Base>::FindByID(int id, Record*& record) {
+  DAO* found = nullptr;
+  ResultMsg result = DAOFinder().findByID(TableOf<Record>::spec.className, id, found);
+  if (found) {
+    if (auto* typed = dynamic_cast<Record*>(found)) record = typed;
+    else delete found;
+  }
+  return result;
+}
+
+template <class Record, class Base>
+ResultMsg TableRecord<Record, Base>::findByAttribute(const std::string& attribute, int value,
+                                                     std::list<Record*>& records) {
+  std::list<DAO*> found;
+  ResultMsg result = DAOFinder().findByOneAttr(TableOf<Record>::spec.className, attribute, "  =  ",
+                                               StringHelper::int2String(value), found, nullptr);
+  appendFound(found, records);
+  return result;
+}
+
+template <class Record, class Base>
+ResultMsg TableRecord<Record, Base>::findByAttributes(const std::vector<std::string>& attributes,
+                                                      const std::vector<std::string>& values,
+                                                      std::list<Record*>& records) {
+  std::list<DAO*> found;
+  ResultMsg result = DAOFinder().findByManyAndAttr(TableOf<Record>::spec.className, attributes,
+                                                   std::vector<std::string>(attributes.size(), " = "),
+                                                   values, found, nullptr);
+  appendFound(found, records);
+  return result;
+}
+
+}  // namespace MarvaneSpace

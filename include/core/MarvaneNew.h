@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+
+#include "MVNService/PlatformTypes.h"
+#include "core/Export.h"
+
+namespace MarvaneSpace {
+
+class InstanceDataManager;
+class LogManager;
+class MetaDataManager;
+class MVNService;
+class MVNSession;
+
+// The library's process-wide state: the platform service and the three open
+// databases (configuration, project-manage "./MVNProjectManage.mvn", current
+// work database). Constructing an instance starts the platform; destroying
+// any instance releases everything. Not thread-safe: use from one thread.
+class ZEQ_COMMON_API MarvaneNew {
+ public:
+  // Starts a new service that holds `configPath` as its configuration database.
+  explicit MarvaneNew(std::string configPath);
+  // Uses the existing service, or a new one, with the path that service holds.
+  MarvaneNew();
+  ~MarvaneNew();
+  MarvaneNew(const MarvaneNew&) = delete;
+  MarvaneNew& operator=(const MarvaneNew&) = delete;
+
+  static LogManager* LOGGER();
+  static MVNService* getCurrService();
+  static MetaDataManager* getCurrMVNConfigMDM();
+  static InstanceDataManager* getCurrMVNConfigIDM();
+  static InstanceDataManager* getCurrentWorkDBIDM();
+  // "" while the database is not open.
+  static std::string getCurrentMVNConfigDB();
+  static std::string getCurrentWorkDB();
+  static std::string getCurrPlatformStatus();
+  static std::string getDefaultProjectTopFolder();
+  static std::string getReleaseVersion();
+  static std::string getXMLTemplatePath();
+
+  // Commits the work, project-manage and configuration sessions, in this
+  // order; the code is the sum of their codes, the message the work
+  // database's commit message (the ids it inserted, joined by ";").
+  static ResultMsg updateCommit();
+  // Closes the open configuration database and opens `path` in its place.
+  static ResultMsg setCurrMVNConfigDB(std::string path);
+  // Makes `path` the current work database; upgrade 1 brings it to the newest
+  // version of its model. A blank path closes the work database.
+  static ResultMsg setCurrentWorkDB(std::string path, int upgrade);
+  // Compares the file's model version with the newest one: type 1 newer,
+  // 2 equal, 3 older. `versionType` is written only on success.
+  static ResultMsg CheckWorkDBVersionType(std::string path, int& versionType);
+  static ResultMsg setDefaultProjectTopFolder(std::string folder);
+  static ResultMsg setXMLTemplatePath(std::string path);
+
+  // Creates `folder` + `fileName` from the newest version of `modelName`;
+  // for the project and task records only.
+  __attribute__((visibility("hidden"))) static ResultMsg createNewMVN(std::string modelName, std::string fileName, std::string folder,
+                                std::string description, int modelCode);
+
+ private:
+  friend class subDBDAO;
+  friend class totalDAO;
+  friend class dataDictionaryDAO;
+
+  static void initPlatform();
+  static void chooseModelName(InstanceDataManager* manager, std::string path);
+  static void releaseConfigDB();
+  // Opens a session of its own on `path`, logging the step under `operation`;
+  // a refusal is code 1 and becomes the platform status.
+  static ResultMsg openSession(const std::string& path, const std::string& operation, MVNSession*& session);
+
+  static MVNService* _spCurrService;
+  static MetaDataManager* _spCurrMVNConfigMDM;
+  static InstanceDataManager* _spCurrMVNConfigIDM;
+  static InstanceDataManager* _spCurrMVNProjectManageIDM;
+  static InstanceDataManager* _spCurrWorkDBIDM;
+  static std::string _xmlTemplatePath;
+  static std::string _currPlatformStatus;
+  static std::string _defaultProjectTopFolder;
+  static std::string _releaseVersion;
+};
+
+}  // namespace MarvaneSpace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "MVNService/PlatformTypes.h"
+#include "core/Export.h"
+#include "core/totalDAO.h"
+
+namespace MarvaneSpace {
+
+class Mapper;
+
+// What every table's record class has: its mapper, a factory function and the
+// static finders, written once over the table's column list. A record class
+// derives from TableRecord<itself, its database base>.
+template <class Record, class Base>
+class ZEQ_COMMON_API TableRecord : public Base {
+ public:
+  Mapper* createMapper() override;
+  // A new record of the class, owned by the caller.
+  static DAO* createObject();
+  // Appends every stored record of the class to `records`.
+  static ResultMsg FindAll(std::list<Record*>& records);
+  // Sets `record` to the record with this id; leaves it unchanged when none has it.
+  static ResultMsg FindByID(int id, Record*& record);
+
+ protected:
+  // Clears DAO::name for tables that store it.
+  TableRecord();
+  ~TableRecord() override = default;
+
+  // The one-attribute finder of the table classes: "_" + field name, "  =  ", the value.
+  static ResultMsg findByAttribute(const std::string& attribute, int value, std::list<Record*>& records);
+  // Records whose attributes all equal the values, with the operation " = ".
+  static ResultMsg findByAttributes(const std::vector<std::string>& attributes,
+                                    const std::vector<std::string>& values, std::list<Record*>& records);
+};
+
+}  // namespace MarvaneSpace

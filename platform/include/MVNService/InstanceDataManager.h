@@ -1,0 +1,80 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "MVNService/MVNExport.h"
+#include "MVNService/ModelSchema.h"
+#include "MVNService/PlatformTypes.h"
+#include "MVNService/dataManager.h"
+
+namespace MarvaneSpace {
+
+struct TableInfo;
+
+// Reads and changes the rows of one session's file. Conditions name stored
+// columns; their operation must be a comparison (=, ==, <>, !=, <, <=, >,
+// >=, like, not like, with any blanks around it), their value is bound as a
+// parameter, never spliced into the statement: a value enclosed in single
+// quotes is a text literal whose doubled quotes stand for one, any other
+// value a number when it reads as one, else a text. Table and column names
+// must be those of the file. Changes stay pending until the session commits.
+class MVN_SERVICE_API InstanceDataManager : public dataManager {
+ public:
+  ~InstanceDataManager() override;
+
+  // Inserts one row (`mode` is reserved and ignored).
+  ResultMsg addITableData(ITableData row, int mode);
+  // Appends to `rows` every row of `table` meeting `conditions`, each with
+  // "id" and every stored column under its stored name. `order` may be null.
+  ResultMsg getITableData(std::string table, std::list<IQueryCondition> conditions,
+                          std::list<ITableData>& rows, IOrderClause* order);
+  // Writes the row's columns into every row meeting `conditions`.
+  ResultMsg updateITableData(ITableData row, std::list<IQueryCondition> conditions);
+  ResultMsg deleteITableDataById(std::string table, int id);
+  ResultMsg deleteITableDataAll(std::string table);
+  ResultMsg deleteITableDataByCondition(std::string table, std::list<IQueryCondition> conditions);
+
+  // Resolves a column name written without its version suffix, in any letter
+  // case ("CsectionID" gives "CSectionID_2"); an exact-case match wins over
+  // others. Leaves `innerName` empty and fails when no column matches.
+  ResultMsg getMNormalColInnerNameByName(std::string table, std::string name,
+                                         std::string& innerName);
+
+  // Reads a blob of the row `id`. `count` receives the number of elements
+  // (bytes of a character blob, doubles of a double blob) and `data` a
+  // buffer that this manager owns until its next blob read or its deletion;
+  // an empty blob gives a null buffer and count 0.
+  ResultMsg getIBlobTableData(std::string table, std::string column, int id, double*& data,
+                              int& count);
+  // Replaces a blob of the row `id` with `count` elements read from `data`.
+  ResultMsg updateIBlobTableData(std::string table, std::string column, double* data, int count,
+                                 int id);
+
+  // Loads metaDataCache with the tables and columns the file holds.
+  ResultMsg initialMetaDataCache();
+
+  // Creates the file `model.filePath` holding the tables of the model
+  // version named, read from this manager's configuration database, and
+  // opens `session` on it. An existing file is never touched.
+  ResultMsg createEntityModelInstance_Create(IEntityModel model, MVNSession*& session, int mode);
+  // Brings the open file to version `versionNo` of its model: adds the
+  // tables and columns it lacks, keeping every stored row. A file already
+  // at that version or above is left as it is.
+  ResultMsg upgradeVersion(int versionNo);
+
+  std::string modelName;  // the file's model; set it to upgrade along another model
+  int modelVersion = 0;   // the model version the file holds
+  std::map<std::string, std::vector<ColumnSchema>> metaDataCache;
+
+ private:
+  friend class MVNSession;
+  InstanceDataManager(MVNSession* session, bool keepsSession);
+  // Checks that the row names columns of a table of the open file.
+  ResultMsg writableRow(const ITableData& row, const TableInfo*& table);
+  std::vector<double> blobBuffer_;
+};
+
+}  // namespace MarvaneSpace

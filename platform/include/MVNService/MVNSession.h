@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "MVNService/MVNExport.h"
+#include "MVNService/PlatformTypes.h"
+
+namespace MarvaneSpace {
+
+class InstanceDataManager;
+class MetaDataManager;
+struct SessionCore;
+
+// One open database file. Changes made through its managers stay pending
+// until commit. Deleting a session rolls back whatever is still pending.
+class MVN_SERVICE_API MVNSession {
+ public:
+  ~MVNSession();
+  MVNSession(const MVNSession&) = delete;
+  MVNSession& operator=(const MVNSession&) = delete;
+
+  // Makes the pending changes durable. On success the message lists the ids
+  // of the rows inserted since the previous commit, joined by ";", in
+  // insertion order. On failure everything pending is rolled back; when the
+  // file's state is then in doubt, every later change is refused until the
+  // file is opened again.
+  ResultMsg commit();
+  ResultMsg createMetaDataManager(MetaDataManager*& manager);
+  // keepsSession 1: the manager closes the session in deletePSession;
+  // 0: the manager borrows it.
+  ResultMsg createInstanceDataManager(InstanceDataManager*& manager, int keepsSession);
+
+  std::string filePath;
+  // The statements pending since the last commit, one per line; long
+  // batches are cut short after the first few kilobytes.
+  std::string sqlText;
+
+ private:
+  friend class MVNService;
+  friend class InstanceDataManager;
+  friend class MetaDataManager;
+  explicit MVNSession(std::unique_ptr<SessionCore> core);
+  std::unique_ptr<SessionCore> core_;
+};
+
+}  // namespace MarvaneSpace

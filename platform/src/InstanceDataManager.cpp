@@ -1,0 +1,401 @@
+#include "MVNService/InstanceDataManager.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstring>
+
+#include "MVNService/MVNSession.h"
+#include "MVNService/StringHelper.h"
+#include "SessionCore.h"
+#include "SqlConditions.h"
+
+namespace MarvaneSpace {
+namespace {
+
+ResultMsg noSession() { return {1, "the data manager has no open session"}; }
+
+// A row value bound with the type the writer gave it; text that does not
+// read as the declared number is stored as written rather than lost.
+BoundValue rowValue(int type, const std::string& text) {
+  BoundValue value;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  if (type == kColumnInteger) {
+    std::int64_t integer = 0;
+    auto parsed = std::from_chars(begin, end, integer);
+    if (!text.empty() && parsed.ec == std::errc() && parsed.ptr == end) {
+      value.kind = BoundValue::kInteger;
+      value.integer = integer;
+      return value;
+    }
+  } else if (type == kColumnDouble) {
+    double real = 0.0;
+    auto parsed = std::from_chars(begin, end, real);
+    if (!text.empty() && parsed.ec == std::errc() && parsed.ptr == end) {
+      value.kind = BoundValue::kDouble;
+      value.real = real;
+      return value;
+    }
+  }
+  value.kind = BoundValue::kText;
+  value.text = &text;
+  return value;
+}
+
+std::string valueText(sqlite3_stmt* stmt, int index) {
+  switch (sqlite3_column_type(stmt, index)) {
+    case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(stmt, index));
+    case SQLITE_FLOAT: return StringHelper::doubleTostring(sqlite3_column_double(stmt, index));
+    case SQLITE_NULL: return std::string();
+    default: {
+      const auto* text = static_cast<const char*>(sqlite3_column_blob(stmt, index));
+      return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)))
+                  : std::string();
+    }
+  }
+}
+
+ResultMsg runChange(SessionCore& core, const std::string& sql, const std::vector<BoundValue>& values,
+                    const std::string& what) {
+  ResultMsg result = core.beginWrite();
+  if (result.code != 0) return result;
+  sqlite3_stmt* stmt = nullptr;
+  result = core.prepareBound(sql, values, stmt);
+  if (result.code != 0) return result;
+  int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  if (rc != SQLITE_DONE) return core.writeFailed(rc, what);
+  core.notePending(sql);
+  return {};
+}
+
+bool isVersionSuffix(const std::string& name, std::size_t underscore) {
+  return underscore != std::string::npos && underscore + 1 < name.size() &&
+         std::all_of(name.begin() + static_cast<std::ptrdiff_t>(underscore + 1), name.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+bool sameLetters(const std::string& a, const std::string& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
+InstanceDataManager::InstanceDataManager(MVNSession* session, bool keepsSession)
+    : dataManager(session, keepsSession) {}
+
+InstanceDataManager::~InstanceDataManager() = default;
+
+ResultMsg InstanceDataManager::writableRow(const ITableData& row, const TableInfo*& table) {
+  if (!session_) return noSession();
+  ResultMsg result = session_->core_->requireTable(row.tableName, table);
+  if (result.code != 0) return result;
+  if (row.colCount < 1 || row.colCount > kTableDataColumns) {
+    return {1, "a row of " + row.tableName + " must name between 1 and 80 columns"};
+  }
+  for (int i = 0; i < row.colCount; ++i) {
+    const ColumnSchema* column = table->find(row.colName[i]);
+    if (!column || column->kind > kColumnDouble) {
+      return {1, "no column '" + row.colName[i] + "' in table " + row.tableName};
+    }
+  }
+  return {};
+}
+
+ResultMsg InstanceDataManager::addITableData(ITableData row, int /*mode*/) {
+  const TableInfo* table = nullptr;
+  ResultMsg result = writableRow(row, table);
+  if (result.code != 0) return result;
+  SessionCore& core = *session_->core_;
+  result = core.beginWrite();
+  if (result.code != 0) return result;
+
+  SessionCore::InsertStatement& insert = core.inserts[row.tableName];
+  const auto count = static_cast<std::size_t>(row.colCount);
+  bool reuse = insert.stmt && insert.columns.size() == count &&
+               std::equal(insert.columns.begin(), insert.columns.end(), row.colName);
+  std::string sql;
+  if (!reuse || core.owner->sqlText.empty()) {
+    sql = "INSERT INTO " + quoteIdentifier(row.tableName) + " (";
+    std::string params;
+    for (std::size_t i = 0; i < count; ++i) {
+      sql += (i ? ", " : "") + quoteIdentifier(row.colName[i]);
+      params += i ? ", ?" : "?";
+    }
+    sql += ") VALUES (" + params + ")";
+  }
+  if (!reuse) {
+    sqlite3_finalize(insert.stmt);
+    insert.stmt = nullptr;
+    int rc = sqlite3_prepare_v3(core.db, sql.c_str(), static_cast<int>(sql.size()),
+                                SQLITE_PREPARE_PERSISTENT, &insert.stmt, nullptr);
+    if (rc != SQLITE_OK) return core.error(rc, "cannot prepare an insert into " + row.tableName);
+    insert.columns.assign(row.colName, row.colName + count);
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    result = core.bind(insert.stmt, static_cast<int>(i + 1), rowValue(row.colType[i], row.colValue[i]));
+    if (result.code != 0) return result;
+  }
+  int rc = sqlite3_step(insert.stmt);
+  sqlite3_reset(insert.stmt);
+  if (rc != SQLITE_DONE) return core.writeFailed(rc, "cannot insert into " + row.tableName);
+  core.noteInserted(sqlite3_last_insert_rowid(core.db));
+  if (!sql.empty()) core.notePending(sql);
+  return {};
+}
+
+ResultMsg InstanceDataManager::getITableData(std::string table, std::list<IQueryCondition> conditions,
+                                             std::list<ITableData>& rows, IOrderClause* order) {
+  if (!session_) return noSession();
+  SessionCore& core = *session_->core_;
+  const TableInfo* info = nullptr;
+  ResultMsg result = core.requireTable(table, info);
+  if (result.code != 0) return result;
+
+  std::string sql = "SELECT id";
+  int readable = 1;
+  for (const ColumnSchema& column : info->columns) {
+    if (column.kind > kColumnDouble) continue;
+    sql += ", " + quoteIdentifier(column.name);
+    ++readable;
+  }
+  if (readable > kTableDataColumns) return {1, "table " + table + " has more columns than a row holds"};
+  sql += " FROM " + quoteIdentifier(table);
+  std::vector<BoundValue> values;
+  result = appendWhere(table, *info, conditions, sql, values);
+  if (result.code != 0) return result;
+  result = appendOrder(table, *info, order, sql);
+  if (result.code != 0) return result;
+
+  sqlite3_stmt* stmt = nullptr;
+  result = core.prepareBound(sql, values, stmt);
+  if (result.code != 0) return result;
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    ITableData& row = rows.emplace_back();
+    row.tableName = table;
+    row.colCount = readable;
+    for (int i = 0; i < readable; ++i) {
+      row.colName[i] = sqlite3_column_name(stmt, i);
+      row.colValue[i] = valueText(stmt, i);
+    }
+    row.colType[0] = kColumnInteger;
+    int slot = 1;
+    for (const ColumnSchema& column : info->columns) {
+      if (column.kind <= kColumnDouble) row.colType[slot++] = column.kind;
+    }
+  }
+  sqlite3_reset(stmt);
+  if (rc != SQLITE_DONE) return core.error(rc, "cannot read " + table);
+  return {};
+}
+
+ResultMsg InstanceDataManager::updateITableData(ITableData row, std::list<IQueryCondition> conditions) {
+  const TableInfo* table = nullptr;
+  ResultMsg result = writableRow(row, table);
+  if (result.code != 0) return result;
+  SessionCore& core = *session_->core_;
+  std::string sql = "UPDATE " + quoteIdentifier(row.tableName) + " SET ";
+  std::vector<BoundValue> values;
+  values.reserve(static_cast<std::size_t>(row.colCount) + conditions.size());
+  for (int i = 0; i < row.colCount; ++i) {
+    sql += (i ? ", " : "") + quoteIdentifier(row.colName[i]) + " = ?" + std::to_string(i + 1);
+    values.push_back(rowValue(row.colType[i], row.colValue[i]));
+  }
+  result = appendWhere(row.tableName, *table, conditions, sql, values);
+  if (result.code != 0) return result;
+  return runChange(core, sql, values, "cannot update " + row.tableName);
+}
+
+ResultMsg InstanceDataManager::deleteITableDataById(std::string table, int id) {
+  std::list<IQueryCondition> conditions{{"id", "=", std::to_string(id), ""}};
+  return deleteITableDataByCondition(std::move(table), std::move(conditions));
+}
+
+ResultMsg InstanceDataManager::deleteITableDataAll(std::string table) {
+  return deleteITableDataByCondition(std::move(table), {});
+}
+
+ResultMsg InstanceDataManager::deleteITableDataByCondition(std::string table,
+                                                           std::list<IQueryCondition> conditions) {
+  if (!session_) return noSession();
+  SessionCore& core = *session_->core_;
+  const TableInfo* info = nullptr;
+  ResultMsg result = core.requireTable(table, info);
+  if (result.code != 0) return result;
+  std::string sql = "DELETE FROM " + quoteIdentifier(table);
+  std::vector<BoundValue> values;
+  result = appendWhere(table, *info, conditions, sql, values);
+  if (result.code != 0) return result;
+  return runChange(core, sql, values, "cannot delete from " + table);
+}
+
+ResultMsg InstanceDataManager::getMNormalColInnerNameByName(std::string table, std::string name,
+                                                            std::string& innerName) {
+  innerName.clear();
+  if (!session_) return noSession();
+  const TableInfo* info = nullptr;
+  ResultMsg result = session_->core_->requireTable(table, info);
+  if (result.code != 0) return result;
+  const ColumnSchema* caseMatch = nullptr;
+  for (const ColumnSchema& column : info->columns) {
+    const std::size_t underscore = column.name.rfind('_');
+    if (!isVersionSuffix(column.name, underscore)) continue;
+    const std::string base = column.name.substr(0, underscore);
+    if (base == name) {
+      innerName = column.name;
+      return {};
+    }
+    if (!caseMatch && sameLetters(base, name)) caseMatch = &column;
+  }
+  if (!caseMatch) return {1, "no column named '" + name + "' in table " + table};
+  innerName = caseMatch->name;
+  return {};
+}
+
+ResultMsg InstanceDataManager::getIBlobTableData(std::string table, std::string column, int id,
+                                                 double*& data, int& count) {
+  if (!session_) return noSession();
+  SessionCore& core = *session_->core_;
+  const TableInfo* info = nullptr;
+  ResultMsg result = core.requireTable(table, info);
+  if (result.code != 0) return result;
+  const ColumnSchema* blob = info->find(column);
+  if (!blob || blob->kind < kColumnCharBlob) return {1, "no blob column '" + column + "' in table " + table};
+  sqlite3_stmt* stmt = nullptr;
+  result = core.prepare("SELECT " + quoteIdentifier(column) + " FROM " + quoteIdentifier(table) +
+                            " WHERE id = ?1",
+                        stmt);
+  if (result.code != 0) return result;
+  sqlite3_bind_int(stmt, 1, id);
+  int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_DONE) {
+    sqlite3_reset(stmt);
+    return {1, "no row " + std::to_string(id) + " in table " + table};
+  }
+  if (rc != SQLITE_ROW) {
+    sqlite3_reset(stmt);
+    return core.error(rc, "cannot read a blob of " + table);
+  }
+  const auto bytes = static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0));
+  const void* source = sqlite3_column_blob(stmt, 0);
+  const std::size_t unit = blob->kind == kColumnDoubleBlob ? sizeof(double) : 1;
+  blobBuffer_.assign((bytes + sizeof(double) - 1) / sizeof(double), 0.0);
+  if (bytes > 0 && source) std::memcpy(blobBuffer_.data(), source, bytes);
+  sqlite3_reset(stmt);
+  data = bytes > 0 ? blobBuffer_.data() : nullptr;
+  count = static_cast<int>(bytes / unit);
+  return {};
+}
+
+ResultMsg InstanceDataManager::updateIBlobTableData(std::string table, std::string column, double* data,
+                                                    int count, int id) {
+  if (!session_) return noSession();
+  SessionCore& core = *session_->core_;
+  const TableInfo* info = nullptr;
+  ResultMsg result = core.requireTable(table, info);
+  if (result.code != 0) return result;
+  const ColumnSchema* blob = info->find(column);
+  if (!blob || blob->kind < kColumnCharBlob) return {1, "no blob column '" + column + "' in table " + table};
+  if (count < 0 || (count > 0 && !data)) return {1, "a blob needs a buffer and a count of 0 or more"};
+  const std::size_t unit = blob->kind == kColumnDoubleBlob ? sizeof(double) : 1;
+  if (static_cast<std::size_t>(count) > static_cast<std::size_t>(INT32_MAX) / unit) {
+    return {1, "the blob is too large"};
+  }
+  BoundValue value;
+  value.kind = BoundValue::kBlob;
+  value.blob = data;
+  value.blobBytes = static_cast<int>(static_cast<std::size_t>(count) * unit);
+  BoundValue row;
+  row.kind = BoundValue::kInteger;
+  row.integer = id;
+  const std::string sql = "UPDATE " + quoteIdentifier(table) + " SET " + quoteIdentifier(column) +
+                          " = ?1 WHERE id = ?2";
+  result = runChange(core, sql, {value, row}, "cannot write a blob of " + table);
+  if (result.code == 0 && sqlite3_changes(core.db) == 0) {
+    return {1, "no row " + std::to_string(id) + " in table " + table};
+  }
+  return result;
+}
+
+ResultMsg InstanceDataManager::initialMetaDataCache() {
+  if (!session_) return noSession();
+  metaDataCache.clear();
+  for (const auto& entry : session_->core_->schema) metaDataCache[entry.first] = entry.second.columns;
+  return {};
+}
+
+ResultMsg InstanceDataManager::createEntityModelInstance_Create(IEntityModel model, MVNSession*& session,
+                                                                int /*mode*/) {
+  if (!session_) return noSession();
+  ModelSchema schema;
+  ResultMsg result = readModelVersion(*session_->core_, model.modelName, model.versionNo, schema);
+  if (result.code != 0) return result;
+  FileIdentity identity{model.modelName, model.modelCode, model.versionNo, model.description};
+  result = createDatabaseFile(model.filePath, identity, schema.tables, {});
+  if (result.code != 0) return result;
+  std::unique_ptr<SessionCore> core;
+  result = SessionCore::open(model.filePath, core);
+  if (result.code != 0) return result;
+  session = new MVNSession(std::move(core));
+  return {};
+}
+
+ResultMsg InstanceDataManager::upgradeVersion(int versionNo) {
+  if (!session_) return noSession();
+  SessionCore& core = *session_->core_;
+  if (versionNo < 1) {
+    return {1, "no version of the model " + modelName + " to upgrade to"};
+  }
+  if (versionNo <= core.identity.versionNo && modelName == core.identity.modelName) return {};
+  SessionCore* catalog = currentCatalog();
+  if (!catalog) return {1, "no configuration database is open to read the model " + modelName};
+  ModelSchema schema;
+  ResultMsg result = readModelVersion(*catalog, modelName, versionNo, schema);
+  if (result.code != 0) return result;
+  if (core.hasPending()) return {1, "commit the pending changes before upgrading " + core.path};
+
+  std::vector<std::string> statements;
+  for (const TableSchema& table : schema.tables) {
+    const TableInfo* present = core.table(table.name);
+    if (!present) {
+      statements.push_back(createTableSql(table));
+      continue;
+    }
+    for (const ColumnSchema& column : table.columns) {
+      if (!present->find(column.name)) {
+        statements.push_back("ALTER TABLE " + quoteIdentifier(table.name) + " ADD COLUMN " +
+                             quoteIdentifier(column.name) + " " + columnDeclaration(column.kind));
+      }
+    }
+  }
+  result = core.beginWrite();
+  if (result.code != 0) return result;
+  for (const std::string& sql : statements) {
+    result = core.exec(sql);
+    if (result.code != 0) {
+      core.rollback();
+      return result;
+    }
+  }
+  const int upgradedVersion = std::max(core.identity.versionNo, versionNo);
+  result = core.writeIdentity({modelName, core.identity.modelCode, upgradedVersion, core.identity.description});
+  if (result.code != 0) {
+    core.rollback();
+    return result;
+  }
+  result = core.commit();
+  if (result.code != 0) return result;
+  core.identity.modelName = modelName;
+  core.identity.versionNo = upgradedVersion;
+  modelVersion = upgradedVersion;
+  return core.loadSchema();
+}
+
+}  // namespace MarvaneSpace

@@ -1,0 +1,116 @@
+#include "MVNService/LogManager.h"
+
+#include <sys/time.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+
+namespace MarvaneSpace {
+
+struct LogManager::Impl {
+  std::mutex mutex;
+  std::FILE* file = nullptr;
+  bool pathChosen = false;
+  std::string path;
+  std::function<void(const std::string&)> observer;
+  std::time_t stampSecond = -1;
+  char stamp[32] = {};
+  std::string line;
+
+  void choosePath() {
+    if (pathChosen) return;
+    const char* fromEnvironment = std::getenv("MVN_LOG_FILE");
+    path = fromEnvironment ? fromEnvironment : "MVNService.log";
+    pathChosen = true;
+  }
+
+  void close() {
+    if (file) std::fclose(file);
+    file = nullptr;
+  }
+
+  // The time prefix is formatted once a second; only the microseconds change per line.
+  void beginLine(const char* kind) {
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    if (now.tv_sec != stampSecond) {
+      std::tm local{};
+      localtime_r(&now.tv_sec, &local);
+      std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+      stampSecond = now.tv_sec;
+    }
+    char micros[16];
+    std::snprintf(micros, sizeof micros, ".%06ld ", static_cast<long>(now.tv_usec));
+    line.assign(stamp);
+    line += micros;
+    line += kind;
+  }
+
+  void write(bool urgent) {
+    line += '\n';
+    choosePath();
+    if (!file && !path.empty()) {
+      file = std::fopen(path.c_str(), "ab");
+      if (file) std::setvbuf(file, nullptr, _IOFBF, 1 << 16);
+      else path.clear();  // an unwritable log must not fail every line
+    }
+    if (file) {
+      std::fwrite(line.data(), 1, line.size(), file);
+      if (urgent) std::fflush(file);
+    }
+    if (observer) observer(line);
+  }
+};
+
+LogManager::LogManager() : impl_(std::make_unique<Impl>()) {}
+
+LogManager::~LogManager() { impl_->close(); }
+
+void LogManager::appendMsg(const std::string& text) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->beginLine("MSG ");
+  impl_->line += text;
+  impl_->write(false);
+}
+
+void LogManager::appendError(const std::string& location, const std::string& message) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->beginLine("ERROR ");
+  impl_->line += location;
+  impl_->line += " : ";
+  impl_->line += message;
+  impl_->write(true);
+}
+
+void LogManager::appendError(int code, const std::string& location, const std::string& message) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->beginLine(code == 0 ? "STEP " : "ERROR ");
+  impl_->line += '[';
+  impl_->line += std::to_string(code);
+  impl_->line += "] ";
+  impl_->line += location;
+  impl_->line += " : ";
+  impl_->line += message;
+  impl_->write(code != 0);
+}
+
+void LogManager::setLogFilePath(const std::string& path) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->close();
+  impl_->path = path;
+  impl_->pathChosen = true;
+}
+
+void LogManager::setLineObserver(std::function<void(const std::string&)> observer) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->observer = std::move(observer);
+}
+
+void LogManager::flush() {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  if (impl_->file) std::fflush(impl_->file);
+}
+
+}  // namespace MarvaneSpace

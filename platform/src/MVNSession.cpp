@@ -1,0 +1,31 @@
+#include "MVNService/MVNSession.h"
+
+#include "MVNService/InstanceDataManager.h"
+#include "MVNService/MetaDataManager.h"
+#include "SessionCore.h"
+
+namespace MarvaneSpace {
+
+MVNSession::MVNSession(std::unique_ptr<SessionCore> core) : core_(std::move(core)) {
+  filePath = core_->path;
+  core_->owner = this;
+}
+
+MVNSession::~MVNSession() = default;
+
+ResultMsg MVNSession::commit() { return core_->commit(); }
+
+ResultMsg MVNSession::createMetaDataManager(MetaDataManager*& manager) {
+  manager = new MetaDataManager(this);
+  registerCatalog(core_.get());
+  return {};
+}
+
+ResultMsg MVNSession::createInstanceDataManager(InstanceDataManager*& manager, int keepsSession) {
+  manager = new InstanceDataManager(this, keepsSession == 1);
+  manager->modelName = core_->identity.modelName;
+  manager->modelVersion = core_->identity.versionNo;
+  return {};
+}
+
+}  // namespace MarvaneSpace

@@ -1,0 +1,527 @@
+#include "SessionCore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+
+#include "MVNService/FileHelper.h"
+#include "MVNService/MVNSession.h"
+#include "MVNService/StringHelper.h"
+
+namespace MarvaneSpace {
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+constexpr std::size_t kSqlTextLimit = 8192;
+constexpr const char* kMetaTable = "MVN_Meta";
+
+}  // namespace
+
+const char* columnDeclaration(int kind) {
+  switch (kind) {
+    case kColumnInteger: return "INTEGER NOT NULL DEFAULT 0";
+    case kColumnDouble: return "REAL NOT NULL DEFAULT 0.0";
+    case kColumnCharBlob: return "BYTEBLOB";
+    case kColumnDoubleBlob: return "DOUBLEBLOB";
+    default: return "TEXT NOT NULL DEFAULT ''";
+  }
+}
+
+namespace {
+
+int kindOfDeclaredType(std::string type) {
+  type = StringHelper::strToUpper(type);
+  if (type.rfind("INTEGER", 0) == 0) return kColumnInteger;
+  if (type.rfind("REAL", 0) == 0) return kColumnDouble;
+  if (type.rfind("BYTEBLOB", 0) == 0) return kColumnCharBlob;
+  if (type.rfind("DOUBLEBLOB", 0) == 0) return kColumnDoubleBlob;
+  return kColumnText;
+}
+
+std::string columnText(sqlite3_stmt* stmt, int index) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)))
+              : std::string();
+}
+
+ResultMsg checkSchemaNames(const std::vector<TableSchema>& tables) {
+  for (const TableSchema& table : tables) {
+    if (table.name.empty() || table.name.rfind("MVN_", 0) == 0 ||
+        table.name.rfind("sqlite_", 0) == 0) {
+      return {1, "invalid table name '" + table.name + "'"};
+    }
+    for (const ColumnSchema& column : table.columns) {
+      if (column.name.empty() || column.name == "id") {
+        return {1, "invalid column name '" + column.name + "' in table " + table.name};
+      }
+    }
+  }
+  return {};
+}
+
+std::mutex catalogMutex;
+std::vector<SessionCore*> catalogs;  // most recent last
+
+}  // namespace
+
+std::string createTableSql(const TableSchema& table) {
+  std::string sql = "CREATE TABLE " + quoteIdentifier(table.name) +
+                    " (id INTEGER PRIMARY KEY AUTOINCREMENT";
+  for (const ColumnSchema& column : table.columns) {
+    sql += ", " + quoteIdentifier(column.name) + " " + columnDeclaration(column.kind);
+  }
+  return sql + ")";
+}
+
+std::string quoteIdentifier(const std::string& name) {
+  std::string quoted = "\"";
+  for (char c : name) {
+    quoted += c;
+    if (c == '"') quoted += '"';
+  }
+  return quoted + "\"";
+}
+
+const ColumnSchema* TableInfo::find(const std::string& column) const {
+  auto it = position.find(column);
+  return it == position.end() ? nullptr : &columns[it->second];
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+  if (this != &other) {
+    sqlite3_finalize(stmt_);
+    stmt_ = other.stmt_;
+    other.stmt_ = nullptr;
+  }
+  return *this;
+}
+
+SessionCore::~SessionCore() {
+  unregisterCatalog(this);
+  if (inTransaction_) rollback();
+  finalizeStatements();
+  sqlite3_close_v2(db);
+}
+
+ResultMsg SessionCore::error(int rc, const std::string& what) const {
+  std::string message = what + ": ";
+  message += db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  message += " (SQLite code " + StringHelper::int2String(rc) + ")";
+  return {rc == SQLITE_OK ? 1 : rc, message};
+}
+
+ResultMsg SessionCore::open(const std::string& path, std::unique_ptr<SessionCore>& core) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return {1, "database file does not exist: " + path};
+  if (!std::filesystem::is_regular_file(path, ec)) return {1, "not a database file: " + path};
+
+  auto opened = std::make_unique<SessionCore>();
+  opened->path = path;
+  int rc = sqlite3_open_v2(path.c_str(), &opened->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
+  if (rc != SQLITE_OK) return opened->error(rc, "cannot open " + path);
+  sqlite3_extended_result_codes(opened->db, 1);
+  sqlite3_busy_timeout(opened->db, kBusyTimeoutMs);
+
+  ResultMsg result = opened->exec("PRAGMA synchronous=FULL");
+  if (result.code != 0) return result;
+
+  sqlite3_stmt* stmt = nullptr;
+  result = opened->prepare(std::string("SELECT key, value FROM ") + kMetaTable, stmt);
+  if (result.code != 0) {
+    return {result.code, "not a database file of this platform: " + path + " (" + result.message + ")"};
+  }
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    std::string key = columnText(stmt, 0);
+    std::string value = columnText(stmt, 1);
+    if (key == "modelName") opened->identity.modelName = value;
+    else if (key == "modelCode") opened->identity.modelCode = value;
+    else if (key == "versionNo") opened->identity.versionNo = StringHelper::string2int(value);
+    else if (key == "description") opened->identity.description = value;
+  }
+  sqlite3_reset(stmt);
+  if (rc != SQLITE_DONE) return opened->error(rc, "cannot read " + path);
+  result = opened->loadSchema();
+  if (result.code != 0) return result;
+  core = std::move(opened);
+  return {};
+}
+
+ResultMsg SessionCore::prepare(const std::string& sql, sqlite3_stmt*& stmt) {
+  auto it = statements_.find(sql);
+  if (it == statements_.end()) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()),
+                                SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    if (rc != SQLITE_OK) return error(rc, "cannot prepare statement");
+    it = statements_.emplace(sql, Statement(raw)).first;
+  } else {
+    sqlite3_reset(it->second.get());
+    sqlite3_clear_bindings(it->second.get());
+  }
+  stmt = it->second.get();
+  return {};
+}
+
+ResultMsg SessionCore::prepareBound(const std::string& sql, const std::vector<BoundValue>& values,
+                                    sqlite3_stmt*& stmt) {
+  ResultMsg result = prepare(sql, stmt);
+  for (std::size_t i = 0; result.code == 0 && i < values.size(); ++i) {
+    result = bind(stmt, static_cast<int>(i + 1), values[i]);
+  }
+  return result;
+}
+
+ResultMsg SessionCore::exec(const std::string& sql) {
+  char* message = nullptr;
+  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+  sqlite3_free(message);
+  if (rc != SQLITE_OK) return error(rc, "statement failed: " + sql);
+  return {};
+}
+
+ResultMsg SessionCore::bind(sqlite3_stmt* stmt, int index, const BoundValue& value) {
+  int rc = SQLITE_OK;
+  switch (value.kind) {
+    case BoundValue::kInteger: rc = sqlite3_bind_int64(stmt, index, value.integer); break;
+    case BoundValue::kDouble: rc = sqlite3_bind_double(stmt, index, value.real); break;
+    case BoundValue::kText: {
+      const std::string& text = value.text ? *value.text : value.ownText;
+      rc = sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+      break;
+    }
+    case BoundValue::kBlob:
+      rc = value.blobBytes > 0 ? sqlite3_bind_blob(stmt, index, value.blob, value.blobBytes, SQLITE_STATIC)
+                               : sqlite3_bind_null(stmt, index);
+      break;
+    case BoundValue::kNull: rc = sqlite3_bind_null(stmt, index); break;
+  }
+  return rc == SQLITE_OK ? ResultMsg{} : error(rc, "cannot bind a value");
+}
+
+ResultMsg SessionCore::beginWrite() {
+  if (!broken_.empty()) return {SQLITE_IOERR, broken_};
+  if (inTransaction_) return {};
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    return {SQLITE_READONLY, "the file is open for reading only: " + path};
+  }
+  ResultMsg result = exec("BEGIN IMMEDIATE");
+  if (result.code != 0) return result;
+  inTransaction_ = true;
+  return {};
+}
+
+void SessionCore::notePending(const std::string& sql) {
+  if (!owner) return;
+  if (owner->sqlText.size() < kSqlTextLimit) {
+    owner->sqlText += sql;
+    owner->sqlText += ";\n";
+  } else if (sqlTextStatements_ == 0) {
+    owner->sqlText += "-- further statements not shown\n";
+    sqlTextStatements_ = 1;
+  }
+}
+
+ResultMsg SessionCore::writeFailed(int rc, const std::string& what) {
+  ResultMsg result = error(rc, what);
+  if (inTransaction_ && sqlite3_get_autocommit(db) != 0) {
+    // SQLite gave up the whole transaction (I/O error, full disk, ...).
+    inTransaction_ = false;
+    lostPending_ = "the pending changes were rolled back after an earlier error: " + result.message;
+    insertedIds_.clear();
+  }
+  return result;
+}
+
+ResultMsg SessionCore::commit() {
+  if (!lostPending_.empty()) {
+    ResultMsg lost{SQLITE_ABORT, lostPending_};
+    clearPending();
+    return lost;
+  }
+  if (!inTransaction_) return {};
+  int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    ResultMsg failed = error(rc, "commit failed, the pending changes were rolled back");
+    rollback();
+    return failed;
+  }
+  ResultMsg result;
+  for (std::size_t i = 0; i < insertedIds_.size(); ++i) {
+    if (i) result.message += ';';
+    result.message += std::to_string(insertedIds_[i]);
+  }
+  clearPending();
+  return result;
+}
+
+void SessionCore::rollback() {
+  if (sqlite3_get_autocommit(db) == 0 &&
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK &&
+      sqlite3_get_autocommit(db) == 0) {
+    broken_ = "the file could not be rolled back after a failed commit and must be opened again: " +
+              std::string(sqlite3_errmsg(db));
+  }
+  clearPending();
+}
+
+ResultMsg SessionCore::writeIdentity(const FileIdentity& fileIdentity) {
+  const std::pair<const char*, std::string> entries[] = {
+      {"modelName", fileIdentity.modelName},
+      {"modelCode", fileIdentity.modelCode},
+      {"versionNo", StringHelper::int2String(fileIdentity.versionNo)},
+      {"description", fileIdentity.description}};
+  for (const auto& entry : entries) {
+    sqlite3_stmt* stmt = nullptr;
+    ResultMsg result = prepare(std::string("INSERT OR REPLACE INTO ") + kMetaTable + " VALUES (?1, ?2)", stmt);
+    if (result.code != 0) return result;
+    sqlite3_bind_text(stmt, 1, entry.first, -1, SQLITE_STATIC);
+    sqlite3_bind_text(stmt, 2, entry.second.data(), static_cast<int>(entry.second.size()), SQLITE_STATIC);
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE) return writeFailed(rc, "cannot write the file's identity");
+  }
+  return {};
+}
+
+void SessionCore::finalizeStatements() {
+  for (auto& entry : inserts) sqlite3_finalize(entry.second.stmt);
+  inserts.clear();
+  statements_.clear();
+}
+
+void SessionCore::clearPending() {
+  inTransaction_ = false;
+  lostPending_.clear();
+  insertedIds_.clear();
+  sqlTextStatements_ = 0;
+  if (owner) owner->sqlText.clear();
+}
+
+ResultMsg SessionCore::loadSchema() {
+  sqlite3_stmt* tables = nullptr;
+  ResultMsg result = prepare(
+      "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'MVN\\_%' ESCAPE '\\' "
+      "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
+      tables);
+  if (result.code != 0) return result;
+  std::vector<std::string> names;
+  int rc;
+  while ((rc = sqlite3_step(tables)) == SQLITE_ROW) names.push_back(columnText(tables, 0));
+  sqlite3_reset(tables);
+  if (rc != SQLITE_DONE) return error(rc, "cannot read the schema of " + path);
+
+  std::map<std::string, TableInfo> loaded;
+  for (const std::string& name : names) {
+    sqlite3_stmt* info = nullptr;
+    result = prepare("SELECT name, type FROM pragma_table_info(?1)", info);
+    if (result.code != 0) return result;
+    sqlite3_bind_text(info, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    TableInfo& table = loaded[name];
+    while ((rc = sqlite3_step(info)) == SQLITE_ROW) {
+      std::string column = columnText(info, 0);
+      if (column == "id") continue;
+      table.position.emplace(column, table.columns.size());
+      table.columns.push_back({column, kindOfDeclaredType(columnText(info, 1))});
+    }
+    sqlite3_reset(info);
+    if (rc != SQLITE_DONE) return error(rc, "cannot read the columns of " + name);
+  }
+  schema = std::move(loaded);
+  return {};
+}
+
+const TableInfo* SessionCore::table(const std::string& name) const {
+  auto it = schema.find(name);
+  return it == schema.end() ? nullptr : &it->second;
+}
+
+ResultMsg SessionCore::requireTable(const std::string& name, const TableInfo*& info) const {
+  info = table(name);
+  if (!info) return {SQLITE_ERROR, "no table " + name + " in " + path};
+  return {};
+}
+
+ResultMsg createDatabaseFile(const std::string& path, const FileIdentity& identity,
+                             const std::vector<TableSchema>& tables,
+                             const std::vector<ModelSchema>& catalog) {
+  if (path.empty()) return {1, "no file path given"};
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec) || std::filesystem::is_symlink(path, ec)) {
+    return {1, "file already exists: " + path};
+  }
+  ResultMsg result = checkSchemaNames(tables);
+  if (result.code != 0) return result;
+
+  const std::string staging = path + ".creating-" + std::to_string(getpid());
+  std::filesystem::remove(staging, ec);
+  SessionCore core;
+  core.path = staging;
+  int rc = sqlite3_open_v2(staging.c_str(), &core.db,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
+                               SQLITE_OPEN_EXCLUSIVE,
+                           nullptr);
+  auto fail = [&](ResultMsg failure) {
+    sqlite3_close_v2(core.db);
+    core.db = nullptr;
+    std::filesystem::remove(staging, ec);
+    std::filesystem::remove(staging + "-journal", ec);
+    return failure;
+  };
+  if (rc != SQLITE_OK) return fail(core.error(rc, "cannot create " + path));
+  sqlite3_busy_timeout(core.db, kBusyTimeoutMs);
+
+  std::vector<std::string> statements = {
+      "PRAGMA synchronous=FULL", "BEGIN IMMEDIATE",
+      std::string("CREATE TABLE ") + kMetaTable + " (key TEXT PRIMARY KEY, value TEXT NOT NULL)"};
+  for (const TableSchema& table : tables) statements.push_back(createTableSql(table));
+  for (const std::string& sql : statements) {
+    result = core.exec(sql);
+    if (result.code != 0) return fail(result);
+  }
+  result = core.writeIdentity(identity);
+  if (result.code != 0) return fail(result);
+  if (!catalog.empty()) {
+    result = core.exec(
+        "CREATE TABLE MVN_ModelVersion (modelName TEXT NOT NULL, versionNo INTEGER NOT NULL, "
+        "modelCode TEXT NOT NULL, PRIMARY KEY (modelName, versionNo));"
+        "CREATE TABLE MVN_ModelColumn (modelName TEXT NOT NULL, versionNo INTEGER NOT NULL, "
+        "tableName TEXT NOT NULL, position INTEGER NOT NULL, columnName TEXT NOT NULL, "
+        "kind INTEGER NOT NULL, PRIMARY KEY (modelName, versionNo, tableName, position))");
+    if (result.code != 0) return fail(result);
+    for (const ModelSchema& model : catalog) {
+      result = writeModelVersion(core, model);
+      if (result.code != 0) return fail(result);
+    }
+  }
+  result = core.exec("COMMIT");
+  if (result.code != 0) return fail(result);
+  core.finalizeStatements();
+  rc = sqlite3_close(core.db);
+  core.db = nullptr;
+  if (rc != SQLITE_OK) return fail({rc, "cannot close " + staging});
+
+  // link() refuses to replace a file that appeared meanwhile; rename() would not.
+  if (link(staging.c_str(), path.c_str()) != 0) {
+    return fail({1, "cannot put the new file in place: " + path});
+  }
+  std::filesystem::remove(staging, ec);
+  std::filesystem::path folder = std::filesystem::absolute(path, ec).parent_path();
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+  return {};
+}
+
+void registerCatalog(SessionCore* core) {
+  std::lock_guard<std::mutex> lock(catalogMutex);
+  catalogs.erase(std::remove(catalogs.begin(), catalogs.end(), core), catalogs.end());
+  catalogs.push_back(core);
+}
+
+void unregisterCatalog(SessionCore* core) {
+  std::lock_guard<std::mutex> lock(catalogMutex);
+  catalogs.erase(std::remove(catalogs.begin(), catalogs.end(), core), catalogs.end());
+}
+
+SessionCore* currentCatalog() {
+  std::lock_guard<std::mutex> lock(catalogMutex);
+  return catalogs.empty() ? nullptr : catalogs.back();
+}
+
+ResultMsg maxModelVersion(SessionCore& catalog, const std::string& modelName, int& versionNo) {
+  sqlite3_stmt* stmt = nullptr;
+  ResultMsg result = catalog.prepare(
+      "SELECT coalesce(max(versionNo), 0) FROM MVN_ModelVersion WHERE modelName = ?1", stmt);
+  if (result.code != 0) {
+    return {result.code, "not a configuration database: " + catalog.path + " (" + result.message + ")"};
+  }
+  sqlite3_bind_text(stmt, 1, modelName.data(), static_cast<int>(modelName.size()), SQLITE_STATIC);
+  int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_ROW) return catalog.error(rc, "cannot read the model versions");
+  versionNo = sqlite3_column_int(stmt, 0);
+  sqlite3_reset(stmt);
+  return {};
+}
+
+ResultMsg readModelVersion(SessionCore& catalog, const std::string& modelName, int versionNo,
+                           ModelSchema& model) {
+  sqlite3_stmt* stmt = nullptr;
+  ResultMsg result = catalog.prepare(
+      "SELECT v.modelCode, c.tableName, c.columnName, c.kind FROM MVN_ModelVersion v "
+      "LEFT JOIN MVN_ModelColumn c ON c.modelName = v.modelName AND c.versionNo = v.versionNo "
+      "WHERE v.modelName = ?1 AND v.versionNo = ?2 ORDER BY c.tableName, c.position",
+      stmt);
+  if (result.code != 0) {
+    return {result.code, "not a configuration database: " + catalog.path + " (" + result.message + ")"};
+  }
+  sqlite3_bind_text(stmt, 1, modelName.data(), static_cast<int>(modelName.size()), SQLITE_STATIC);
+  sqlite3_bind_int(stmt, 2, versionNo);
+  model = ModelSchema{modelName, "", versionNo, {}};
+  bool found = false;
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    found = true;
+    model.modelCode = columnText(stmt, 0);
+    if (sqlite3_column_type(stmt, 1) == SQLITE_NULL) continue;
+    std::string tableName = columnText(stmt, 1);
+    if (model.tables.empty() || model.tables.back().name != tableName) {
+      model.tables.push_back({tableName, {}});
+    }
+    model.tables.back().columns.push_back({columnText(stmt, 2), sqlite3_column_int(stmt, 3)});
+  }
+  sqlite3_reset(stmt);
+  if (rc != SQLITE_DONE) return catalog.error(rc, "cannot read the model " + modelName);
+  if (!found) {
+    return {1, "the configuration database holds no version " + StringHelper::int2String(versionNo) +
+                   " of the model " + modelName};
+  }
+  return {};
+}
+
+ResultMsg writeModelVersion(SessionCore& catalog, const ModelSchema& model) {
+  if (model.modelName.empty() || model.versionNo < 1) {
+    return {1, "a model version needs a name and a version number above 0"};
+  }
+  ResultMsg result = checkSchemaNames(model.tables);
+  if (result.code != 0) return result;
+  sqlite3_stmt* stmt = nullptr;
+  result = catalog.prepare("INSERT INTO MVN_ModelVersion VALUES (?1, ?2, ?3)", stmt);
+  if (result.code != 0) return result;
+  sqlite3_bind_text(stmt, 1, model.modelName.data(), static_cast<int>(model.modelName.size()), SQLITE_STATIC);
+  sqlite3_bind_int(stmt, 2, model.versionNo);
+  sqlite3_bind_text(stmt, 3, model.modelCode.data(), static_cast<int>(model.modelCode.size()), SQLITE_STATIC);
+  int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_DONE) {
+    return catalog.writeFailed(rc, "cannot record version " + StringHelper::int2String(model.versionNo) +
+                                       " of the model " + model.modelName);
+  }
+  result = catalog.prepare("INSERT INTO MVN_ModelColumn VALUES (?1, ?2, ?3, ?4, ?5, ?6)", stmt);
+  if (result.code != 0) return result;
+  for (const TableSchema& table : model.tables) {
+    int position = 0;
+    for (const ColumnSchema& column : table.columns) {
+      sqlite3_reset(stmt);
+      sqlite3_bind_text(stmt, 1, model.modelName.data(), static_cast<int>(model.modelName.size()), SQLITE_STATIC);
+      sqlite3_bind_int(stmt, 2, model.versionNo);
+      sqlite3_bind_text(stmt, 3, table.name.data(), static_cast<int>(table.name.size()), SQLITE_STATIC);
+      sqlite3_bind_int(stmt, 4, position++);
+      sqlite3_bind_text(stmt, 5, column.name.data(), static_cast<int>(column.name.size()), SQLITE_STATIC);
+      sqlite3_bind_int(stmt, 6, column.kind);
+      rc = sqlite3_step(stmt);
+      if (rc != SQLITE_DONE) return catalog.writeFailed(rc, "cannot record the model " + model.modelName);
+    }
+  }
+  sqlite3_reset(stmt);
+  return {};
+}
+
+}  // namespace MarvaneSpace

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "MVNService/ModelSchema.h"
+#include "MVNService/PlatformTypes.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace MarvaneSpace {
+
+class MVNSession;
+
+// A table as the open file holds it.
+struct TableInfo {
+  std::vector<ColumnSchema> columns;
+  std::unordered_map<std::string, std::size_t> position;  // column name -> index
+
+  const ColumnSchema* find(const std::string& column) const;
+};
+
+// What a database file says about itself.
+struct FileIdentity {
+  std::string modelName;
+  std::string modelCode;
+  int versionNo = 0;
+  std::string description;
+};
+
+// A prepared statement that finalizes itself.
+class Statement {
+ public:
+  Statement() = default;
+  explicit Statement(sqlite3_stmt* stmt) : stmt_(stmt) {}
+  ~Statement();
+  Statement(Statement&& other) noexcept : stmt_(other.stmt_) { other.stmt_ = nullptr; }
+  Statement& operator=(Statement&& other) noexcept;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  sqlite3_stmt* get() const { return stmt_; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+// A value bound to a statement parameter.
+struct BoundValue {
+  enum Kind { kInteger, kDouble, kText, kBlob, kNull } kind = kNull;
+  std::int64_t integer = 0;
+  double real = 0.0;
+  const std::string* text = nullptr;  // borrowed: lives as long as the call
+  std::string ownText;                // used when the text had to be rewritten
+  const void* blob = nullptr;
+  int blobBytes = 0;
+};
+
+// The connection behind one session: statements, the pending transaction,
+// the ids inserted since the last commit and the file's schema.
+struct SessionCore {
+  ~SessionCore();
+
+  static ResultMsg open(const std::string& path, std::unique_ptr<SessionCore>& core);
+
+  // Statements are prepared once per connection and reset after use.
+  ResultMsg prepare(const std::string& sql, sqlite3_stmt*& stmt);
+  // prepare, then bind values[i] to parameter i + 1.
+  ResultMsg prepareBound(const std::string& sql, const std::vector<BoundValue>& values, sqlite3_stmt*& stmt);
+  ResultMsg exec(const std::string& sql);
+  ResultMsg bind(sqlite3_stmt* stmt, int index, const BoundValue& value);
+  // Starts the write transaction unless one is open; refuses while the
+  // session is broken.
+  ResultMsg beginWrite();
+  // Records a statement that changed data; errors roll nothing back by themselves.
+  void notePending(const std::string& sql);
+  void noteInserted(std::int64_t id) { insertedIds_.push_back(id); }
+  ResultMsg writeIdentity(const FileIdentity& fileIdentity);
+  // To be called after a failed write: SQLite may have rolled back the whole
+  // transaction, in which case the next commit must fail instead of
+  // pretending that the earlier changes were stored.
+  ResultMsg writeFailed(int rc, const std::string& what);
+  ResultMsg commit();
+  void rollback();
+  bool hasPending() const { return inTransaction_; }
+  void finalizeStatements();
+
+  ResultMsg loadSchema();
+  const TableInfo* table(const std::string& name) const;
+  ResultMsg requireTable(const std::string& name, const TableInfo*& info) const;
+
+  ResultMsg error(int rc, const std::string& what) const;
+
+  sqlite3* db = nullptr;
+  MVNSession* owner = nullptr;
+  std::string path;
+  FileIdentity identity;
+  std::map<std::string, TableInfo> schema;
+
+  // The last insert statement, kept per table with the columns it names, so
+  // that a batch of rows of one table prepares it once.
+  struct InsertStatement {
+    std::vector<std::string> columns;
+    sqlite3_stmt* stmt = nullptr;
+  };
+  std::unordered_map<std::string, InsertStatement> inserts;
+
+ private:
+  void clearPending();
+
+  std::unordered_map<std::string, Statement> statements_;
+  std::vector<std::int64_t> insertedIds_;
+  bool inTransaction_ = false;
+  std::string lostPending_;  // why changes reported as pending were rolled back
+  std::string broken_;       // why the file can no longer be written
+  std::size_t sqlTextStatements_ = 0;
+};
+
+// Database files are created under a temporary name and linked into place
+// only once complete, so a failed creation leaves nothing behind.
+ResultMsg createDatabaseFile(const std::string& path, const FileIdentity& identity,
+                             const std::vector<TableSchema>& tables,
+                             const std::vector<ModelSchema>& catalog);
+
+// SQL text for a quoted identifier.
+std::string quoteIdentifier(const std::string& name);
+// The declared type of a column of the given kind, with its default.
+const char* columnDeclaration(int kind);
+std::string createTableSql(const TableSchema& table);
+
+// The model catalog of the process: the configuration database on which a
+// metadata manager was opened last and is still open.
+void registerCatalog(SessionCore* core);
+void unregisterCatalog(SessionCore* core);
+SessionCore* currentCatalog();
+ResultMsg readModelVersion(SessionCore& catalog, const std::string& modelName, int versionNo,
+                           ModelSchema& model);
+ResultMsg maxModelVersion(SessionCore& catalog, const std::string& modelName, int& versionNo);
+ResultMsg writeModelVersion(SessionCore& catalog, const ModelSchema& model);
+
+}  // namespace MarvaneSpace

@@ -1,0 +1,138 @@
+#include "SqlConditions.h"
+
+#include <cctype>
+#include <charconv>
+
+#include "MVNService/StringHelper.h"
+
+namespace MarvaneSpace {
+namespace {
+
+std::string normalizedWords(const std::string& text) {
+  std::string words;
+  bool blank = false;
+  for (char c : text) {
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      blank = !words.empty();
+      continue;
+    }
+    if (blank) words += ' ';
+    blank = false;
+    words += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return words;
+}
+
+const char* sqlOperator(const std::string& operation) {
+  static const std::pair<const char*, const char*> kOperators[] = {
+      {"=", "="},   {"==", "="},  {"<>", "<>"}, {"!=", "<>"},       {"<", "<"},
+      {"<=", "<="}, {">", ">"},   {">=", ">="}, {"like", "LIKE"}, {"not like", "NOT LIKE"}};
+  const std::string words = normalizedWords(operation);
+  for (const auto& entry : kOperators) {
+    if (words == entry.first) return entry.second;
+  }
+  return nullptr;
+}
+
+ResultMsg columnOf(const std::string& tableName, const TableInfo& table, const std::string& name,
+                   std::string& sql) {
+  const ColumnSchema* column = name == "id" ? nullptr : table.find(name);
+  if (name != "id" && (!column || column->kind > kColumnDouble)) {
+    return {1, "no column '" + name + "' in table " + tableName};
+  }
+  sql += quoteIdentifier(name);
+  return {};
+}
+
+}  // namespace
+
+ResultMsg parseConditionValue(const std::string& text, BoundValue& value) {
+  std::string trimmed = text;
+  StringHelper::TrimSpace(trimmed);
+  if (!trimmed.empty() && trimmed.front() == '\'') {
+    if (trimmed.size() < 2 || trimmed.back() != '\'') return {1, "unterminated text literal: " + text};
+    value.kind = BoundValue::kText;
+    value.text = nullptr;
+    value.ownText.clear();
+    for (std::size_t i = 1; i + 1 < trimmed.size(); ++i) {
+      if (trimmed[i] == '\'') {
+        if (i + 2 >= trimmed.size() || trimmed[i + 1] != '\'') {
+          return {1, "a quote inside a text literal must be doubled: " + text};
+        }
+        ++i;
+      }
+      value.ownText += trimmed[i];
+    }
+    return {};
+  }
+  const char* begin = trimmed.data();
+  const char* end = begin + trimmed.size();
+  if (!trimmed.empty()) {
+    std::int64_t integer = 0;
+    auto parsed = std::from_chars(begin, end, integer);
+    if (parsed.ec == std::errc() && parsed.ptr == end) {
+      value.kind = BoundValue::kInteger;
+      value.integer = integer;
+      return {};
+    }
+    double real = 0.0;
+    auto parsedReal = std::from_chars(begin, end, real);
+    if (parsedReal.ec == std::errc() && parsedReal.ptr == end) {
+      value.kind = BoundValue::kDouble;
+      value.real = real;
+      return {};
+    }
+  }
+  value.kind = BoundValue::kText;
+  value.text = &text;
+  return {};
+}
+
+ResultMsg appendWhere(const std::string& tableName, const TableInfo& table,
+                      const std::list<IQueryCondition>& conditions, std::string& sql,
+                      std::vector<BoundValue>& values) {
+  if (conditions.empty()) return {};
+  sql += " WHERE ";
+  std::size_t index = 0;
+  for (const IQueryCondition& condition : conditions) {
+    ResultMsg result = columnOf(tableName, table, condition.column, sql);
+    if (result.code != 0) return result;
+    const char* op = sqlOperator(condition.operation);
+    if (!op) return {1, "unsupported comparison '" + condition.operation + "'"};
+    sql += ' ';
+    sql += op;
+    values.emplace_back();
+    result = parseConditionValue(condition.value, values.back());
+    if (result.code != 0) return result;
+    sql += " ?" + std::to_string(values.size());
+    if (++index == conditions.size()) break;
+    const std::string connector = normalizedWords(condition.connector);
+    if (connector == "and") sql += " AND ";
+    else if (connector == "or") sql += " OR ";
+    else return {1, "unsupported connector '" + condition.connector + "' between conditions"};
+  }
+  return {};
+}
+
+ResultMsg appendOrder(const std::string& tableName, const TableInfo& table, const IOrderClause* order,
+                      std::string& sql) {
+  sql += " ORDER BY ";
+  if (order) {
+    std::string direction = normalizedWords(order->direction);
+    if (direction.empty() || direction == "asc") direction = " ASC, ";
+    else if (direction == "desc") direction = " DESC, ";
+    else return {1, "unsupported ordering direction '" + order->direction + "'"};
+    for (std::string column : StringHelper::splitString(order->column, ",")) {
+      StringHelper::TrimSpace(column);
+      if (column.empty()) continue;
+      ResultMsg result = columnOf(tableName, table, column, sql);
+      if (result.code != 0) return result;
+      sql += direction;
+    }
+  }
+  // Rows of equal order keys come back in insertion order.
+  sql += "id";
+  return {};
+}
+
+}  // namespace MarvaneSpace

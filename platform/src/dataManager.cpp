@@ -1,0 +1,25 @@
+#include "MVNService/dataManager.h"
+
+#include "MVNService/MVNSession.h"
+
+namespace MarvaneSpace {
+
+dataManager::dataManager(MVNSession* session, bool keepsSession)
+    : session_(session), keepsSession_(keepsSession) {}
+
+dataManager::~dataManager() = default;
+
+MVNSession* dataManager::getPSession() { return session_; }
+
+ResultMsg dataManager::deletePSession() {
+  ResultMsg result;
+  if (session_ && keepsSession_) {
+    // Closing must not drop what the caller was told is pending.
+    result = session_->commit();
+    delete session_;
+  }
+  session_ = nullptr;
+  return result;
+}
+
+}  // namespace MarvaneSpace

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ConfigModels.h"
+#include "MVNService/FolderHelper.h"
+#include "MVNService/InstanceDataManager.h"
+#include "MVNService/MVNService.h"
+#include "MVNService/MVNSession.h"
+#include "MVNService/MetaDataManager.h"
+#include "TestWorld.h"
+#include "core/MarvaneNew.h"
+#include "workspace/BlobTestDAO.h"
+
+namespace MarvaneSpace {
+namespace {
+
+using FacadeTest = TestWorld;
+
+TEST_F(FacadeTest, StartUpOpensAllThreeDatabasesAndCreatesTheProjectManageFile) {
+  EXPECT_EQ(MarvaneNew::getCurrPlatformStatus(), "OK");
+  EXPECT_TRUE(std::filesystem::exists("MVNProjectManage.mvn"));
+  EXPECT_EQ(MarvaneNew::getCurrentMVNConfigDB(), configPath_);
+  EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), configPath_);
+  EXPECT_NE(MarvaneNew::getCurrMVNConfigIDM(), nullptr);
+  EXPECT_TRUE(log_->contains(MarvaneNew::getReleaseVersion()));
+  EXPECT_TRUE(log_->contains("当前初始化MVNConfig.mvn路径 = " + configPath_));
+  EXPECT_TRUE(log_->contains("[0] MarvaneNew::MarvaneNew()::pMyConfigInstanceDM->createEntityModelInstance_Create()"));
+
+  // A second start-up finds the file and upgrades it instead of creating it.
+  log_->clear();
+  facade_ = std::make_unique<MarvaneNew>(configPath_);
+  EXPECT_TRUE(log_->contains("MarvaneNew::MarvaneNew()::_spCurrMVNProjectManageIDM->upgradeVersion()"));
+  EXPECT_FALSE(log_->contains("createEntityModelInstance_Create"));
+}
+
+TEST_F(FacadeTest, ConstructionWithoutPathReusesTheService) {
+  MVNService* service = MarvaneNew::getCurrService();
+  MarvaneNew second;
+  EXPECT_EQ(MarvaneNew::getCurrService(), service);
+  EXPECT_EQ(MarvaneNew::getCurrentMVNConfigDB(), configPath_);
+}
+
+TEST_F(FacadeTest, DestructionReleasesEverythingAndASecondOneIsHarmless) {
+  facade_.reset();
+  EXPECT_EQ(MarvaneNew::getCurrService(), nullptr);
+  EXPECT_EQ(MarvaneNew::getCurrMVNConfigMDM(), nullptr);
+  EXPECT_EQ(MarvaneNew::getCurrMVNConfigIDM(), nullptr);
+  EXPECT_EQ(MarvaneNew::getCurrentWorkDBIDM(), nullptr);
+  EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), "");
+  { MarvaneNew another(configPath_); }
+  EXPECT_EQ(MarvaneNew::getCurrService(), nullptr);
+}
+
+TEST(FacadeWithoutProjectManageModel, LeavesTheProjectManageDatabaseClosedButReportsOK) {
+  ScratchFolder scratch;
+  LogCapture log;
+  std::vector<ModelSchema> models = declaredModels();
+  models.erase(models.begin());  // "M_ProjectManage"
+  const std::string config = scratch.path() + "config.mvn";
+  ASSERT_EQ(MVNService::createConfigFile(config, models, kConfigModelName).code, 0);
+  MarvaneNew facade(config);
+  EXPECT_FALSE(std::filesystem::exists("MVNProjectManage.mvn"));
+  EXPECT_EQ(MarvaneNew::getCurrPlatformStatus(), "OK");
+  EXPECT_TRUE(log.contains("MarvaneNew::MarvaneNew() : ERROR：获取M_ProjectManage模型的最大版本号失败!"));
+}
+
+TEST_F(FacadeTest, UpdateCommitSumsTheCommitsAndReportsTheWorkDatabaseIds) {
+  openNewWorkFile();
+  log_->clear();
+  EXPECT_EQ(MarvaneNew::updateCommit().code, 0);
+  EXPECT_EQ(log_->count("MarvaneNew::updateCommit() "), 1u);
+  EXPECT_TRUE(log_->contains("[0] MarvaneNew::updateCommit() "));
+
+  BlobTestDAO first, second;
+  first.save(1);
+  second.save(1);
+  const ResultMsg committed = MarvaneNew::updateCommit();
+  EXPECT_EQ(committed.code, 0);
+  EXPECT_EQ(DAO::returnMsgToVId(committed.message), (std::vector<int>{1, 2}));
+}
+
+TEST_F(FacadeTest, SetCurrentWorkDB) {
+  const std::string work = openNewWorkFile();
+  EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), work);
+
+  const ResultMsg missing = MarvaneNew::setCurrentWorkDB(scratch_->path() + "absent.QRTP", 1);
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_EQ(missing.message, "指定数据文件不存在！路径为： " + scratch_->path() + "absent.QRTP");
+  EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), work);
+
+  const ResultMsg closed = MarvaneNew::setCurrentWorkDB("   ", 1);
+  EXPECT_EQ(closed.code, 0);
+  EXPECT_EQ(closed.message, "currWorkDBIDM 已经释放置空。");
+  EXPECT_EQ(MarvaneNew::getCurrentWorkDBIDM(), nullptr);
+  EXPECT_EQ(MarvaneNew::setCurrentWorkDB("", 1).message, "currWorkDBIDM 已经释放置空。");
+
+  // Trimmed, and opened without a version check when upgrade is not 1.
+  log_->clear();
+  EXPECT_EQ(MarvaneNew::setCurrentWorkDB("  " + work + " ", 0).code, 0);
+  EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), work);
+  EXPECT_FALSE(log_->contains("getCurrMaxVersionNoFromDB"));
+}
+
+TEST_F(FacadeTest, SwitchingWorkDatabasesKeepsDeferredChanges) {
+  const std::string first = openNewWorkFile("first.QRTP");
+  BlobTestDAO pending;
+  pending.IntData = 7;
+  pending.save(1);
+  openNewWorkFile("second.QRTP");
+  MarvaneNew::setCurrentWorkDB(first, 1);
+  std::list<BlobTestDAO*> found;
+  BlobTestDAO::FindAll(found);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found.front()->IntData, 7);
+  for (auto* record : found) delete record;
+}
+
+TEST_F(FacadeTest, SetCurrMVNConfigDBWithAMissingFileKeepsTheOpenOne) {
+  const ResultMsg missing = MarvaneNew::setCurrMVNConfigDB(scratch_->path() + "none.mvn");
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_EQ(missing.message, "ERROR：configDb文件不存在!");
+  EXPECT_EQ(MarvaneNew::getCurrPlatformStatus(), "ERROR：configDb文件不存在!");
+  EXPECT_EQ(MarvaneNew::getCurrentMVNConfigDB(), configPath_);
+}
+
+TEST_F(FacadeTest, SetCurrMVNConfigDBRefusesAFileThatIsNoDatabase) {
+  const std::string text = scratch_->path() + "notes.mvn";
+  { std::ofstream(text) << "not a database at all, just some text in a file\n"; }
+  const ResultMsg refused = MarvaneNew::setCurrMVNConfigDB(text);
+  EXPECT_NE(refused.code, 0);
+  EXPECT_EQ(refused.message.rfind("ERROR：_spCurrService->createSession（）失败!", 0), 0u);
+  EXPECT_EQ(MarvaneNew::getCurrMVNConfigMDM(), nullptr);
+  EXPECT_EQ(std::ifstream(text).rdbuf()->in_avail() > 0, true);
+}
+
+// A configuration database whose newest project model has one table more
+// than the file that was created from the older version.
+class VersionedConfig : public TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    oldFile_ = createModelFile("old.QRTP");
+    std::vector<ModelSchema> models = declaredModels(1);
+    ModelSchema newer = models[1];
+    newer.versionNo = 2;
+    newer.tables.push_back({"T_Extra_2", {{"CValue_2", kColumnInteger}}});
+    models.push_back(newer);
+    const std::string config = scratch_->path() + "config2.mvn";
+    ASSERT_EQ(MVNService::createConfigFile(config, models, kConfigModelName).code, 0);
+    ASSERT_EQ(MarvaneNew::setCurrMVNConfigDB(config).code, 0);
+  }
+  std::string oldFile_;
+};
+
+TEST_F(VersionedConfig, CheckWorkDBVersionTypeComparesWithTheNewestVersion) {
+  int type = 0;
+  ResultMsg checked = MarvaneNew::CheckWorkDBVersionType(oldFile_, type);
+  EXPECT_EQ(checked.code, 0);
+  EXPECT_EQ(type, 3);
+  EXPECT_EQ(checked.message, "workDB文件的版本低于当前组件数据结构版本");
+
+  type = 42;
+  checked = MarvaneNew::CheckWorkDBVersionType(scratch_->path() + "absent.QRTP", type);
+  EXPECT_EQ(checked.code, 1);
+  EXPECT_EQ(type, 42);
+  EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), configPath_);
+}
+
+TEST_F(VersionedConfig, OpeningAnOlderFileUpgradesItAndKeepsItsRows) {
+  ASSERT_EQ(MarvaneNew::setCurrentWorkDB(oldFile_, 0).code, 0);
+  BlobTestDAO kept;
+  kept.IntData = 5;
+  ASSERT_EQ(kept.save(0).code, 0);
+
+  // Lower-case extension: still a project file.
+  std::filesystem::rename(oldFile_, scratch_->path() + "old.qrtp");
+  ASSERT_EQ(MarvaneNew::setCurrentWorkDB(scratch_->path() + "old.qrtp", 1).code, 0);
+  EXPECT_EQ(MarvaneNew::getCurrentWorkDBIDM()->modelVersion, 2);
+  std::list<ITableData> rows;
+  EXPECT_EQ(MarvaneNew::getCurrentWorkDBIDM()->getITableData("T_Extra_2", {}, rows, nullptr).code, 0);
+  BlobTestDAO* found = nullptr;
+  BlobTestDAO::FindByID(kept.id, found);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->IntData, 5);
+  delete found;
+
+  int type = 0;
+  EXPECT_EQ(MarvaneNew::CheckWorkDBVersionType(scratch_->path() + "old.qrtp", type).code, 0);
+  EXPECT_EQ(type, 2);
+}
+
+TEST_F(FacadeTest, SettingsKeepTheirOldValueWhenRefused) {
+  std::filesystem::create_directories("projects/a");
+  ASSERT_EQ(MarvaneNew::setDefaultProjectTopFolder("projects/a/../a/").code, 0);
+  EXPECT_EQ(MarvaneNew::getDefaultProjectTopFolder(), scratch_->path() + "projects/a/");
+  const ResultMsg missingFolder = MarvaneNew::setDefaultProjectTopFolder("nowhere");
+  EXPECT_EQ(missingFolder.code, 1);
+  EXPECT_EQ(missingFolder.message, "设置默认项目总目录失败！目录不存在！");
+  EXPECT_EQ(MarvaneNew::getDefaultProjectTopFolder(), scratch_->path() + "projects/a/");
+  EXPECT_EQ(MarvaneNew::getCurrPlatformStatus(), "OK");
+
+  { std::ofstream("template.xml") << "<t/>"; }
+  ASSERT_EQ(MarvaneNew::setXMLTemplatePath("template.xml").code, 0);
+  const ResultMsg missingFile = MarvaneNew::setXMLTemplatePath("none.xml");
+  EXPECT_EQ(missingFile.code, 1);
+  EXPECT_EQ(MarvaneNew::getXMLTemplatePath(), "template.xml");
+  EXPECT_EQ(MarvaneNew::getCurrPlatformStatus(), "ERROR：XML输入输出格式模板文件不存在!");
+}
+
+}  // namespace
+}  // namespace MarvaneSpace

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <list>
+#include <map>
+
+#include "MVNService/InstanceDataManager.h"
+#include "MVNService/MVNSession.h"
+#include "TestWorld.h"
+#include "core/DAOFinder.h"
+#include "core/Mapper.h"
+#include "core/SectionChildDAO.h"
+#include "core/dataDictionaryDAO.h"
+#include "core/totalDAO.h"
+#include "workspace/BlobTestDAO.h"
+
+namespace MarvaneSpace {
+namespace {
+
+class RecordTest : public TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    openNewWorkFile();
+    log_->clear();
+  }
+
+  static BlobTestDAO* stored(int intData) {
+    auto* record = new BlobTestDAO();
+    record->IntData = intData;
+    EXPECT_EQ(record->save(0).code, 0);
+    return record;
+  }
+
+  static std::size_t rowCount() {
+    std::list<ITableData> rows;
+    MarvaneNew::getCurrentWorkDBIDM()->getITableData("T_BlobTest_114", {}, rows, nullptr);
+    return rows.size();
+  }
+};
+
+TEST(RecordBases, DefaultsAndClassNames) {
+  DAO plain;
+  subDBDAO work;
+  totalDAO projectManage;
+  dataDictionaryDAO dictionary;
+  SectionChildDAO child;
+  BlobTestDAO blob;
+  const std::pair<DAO*, int> kinds[] = {{&plain, 0}, {&work, 2}, {&projectManage, 1},
+                                        {&dictionary, 0}, {&child, 2}, {&blob, 2}};
+  for (const auto& kind : kinds) {
+    EXPECT_EQ(kind.first->id, -1);
+    EXPECT_EQ(kind.first->name, "new DAO");
+    EXPECT_EQ(kind.first->daoType, kind.second);
+  }
+  EXPECT_EQ(child.sectionID, -1);
+  EXPECT_EQ(blob.GetDAOClassName(), "BlobTestDAO");
+  EXPECT_EQ(child.GetDAOClassName(), "SectionChildDAO");
+  EXPECT_EQ(static_cast<DAO&>(blob).GetDAOClassName(), "BlobTestDAO");
+}
+
+TEST(RecordBases, WithoutAMapperEveryOperationFailsTheSameWay) {
+  subDBDAO plain;
+  for (const ResultMsg& result : {plain.save(0), plain.delself(0), plain.delAll(1)}) {
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.message, "createMapper失败");
+  }
+  SectionChildDAO child;
+  EXPECT_EQ(child.delAllBySectionID(7, 0).message, "createMapper失败");
+
+  std::map<std::string, std::string> values{{"stale", "x"}};
+  const ResultMsg mapped = plain.toMapData(values);
+  EXPECT_EQ(mapped.code, 0);
+  EXPECT_EQ(mapped.message, "createMapper()不成功. daoType = 2");
+  EXPECT_EQ(values, (std::map<std::string, std::string>{{"_ID", "-1"}}));
+  DAO* untouched = &plain;
+  EXPECT_EQ(plain.transfromMapData(values, untouched).code, 0);
+  EXPECT_EQ(untouched, &plain);
+}
+
+TEST_F(RecordTest, ImmediateInsertTakesItsIdFromTheCommit) {
+  std::unique_ptr<BlobTestDAO> first(stored(1));
+  EXPECT_EQ(first->id, 1);
+  EXPECT_TRUE(log_->contains("RUN:T_BlobTest_114::save()"));
+  EXPECT_TRUE(log_->contains(">------------Insert 用时 time200 - time1: "));
+  EXPECT_TRUE(log_->contains("RUN_END:T_BlobTest_114::save()"));
+
+  // With other inserts pending the commit names several ids: the id stays.
+  BlobTestDAO deferred, immediate;
+  EXPECT_EQ(deferred.save(1).code, 0);
+  EXPECT_EQ(deferred.id, -1);
+  EXPECT_EQ(immediate.save(0).code, 0);
+  EXPECT_EQ(immediate.id, -1);
+  EXPECT_EQ(rowCount(), 3u);
+}
+
+TEST_F(RecordTest, DeferredSavesGetTheirIdsFromUpdateCommitInOrder) {
+  std::vector<std::unique_ptr<BlobTestDAO>> records;
+  for (int i = 0; i < 3; ++i) {
+    records.push_back(std::make_unique<BlobTestDAO>());
+    records.back()->IntData = 10 + i;
+    records.back()->save(1);
+  }
+  EXPECT_FALSE(log_->contains("SQL: "));
+  const std::vector<int> ids = DAO::returnMsgToVId(MarvaneNew::updateCommit().message);
+  ASSERT_EQ(ids.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    BlobTestDAO* found = nullptr;
+    BlobTestDAO::FindByID(ids[static_cast<std::size_t>(i)], found);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->IntData, 10 + i);
+    delete found;
+  }
+  EXPECT_EQ(DAO::returnMsgToVId("12;13;14"), (std::vector<int>{12, 13, 14}));
+  EXPECT_TRUE(DAO::returnMsgToVId("").empty());
+}
+
+TEST_F(RecordTest, UpdateOfAMissingRowWritesNothing) {
+  BlobTestDAO ghost;
+  ghost.id = 5;
+  const ResultMsg result = ghost.save(0);
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.message, "待update的DAO的ID，库内不存在，不能更新保存。");
+  EXPECT_TRUE(log_->contains("T_BlobTest_114DAO::save() : 待update的DAO的ID"));
+  EXPECT_TRUE(log_->contains("RUN_END:T_BlobTest_114::save()"));
+  EXPECT_FALSE(log_->contains("用时"));
+  EXPECT_EQ(rowCount(), 0u);
+}
+
+TEST_F(RecordTest, FoundRecordsUpdateInPlace) {
+  std::unique_ptr<BlobTestDAO> record(stored(1));
+  record->IntData = 2;
+  EXPECT_EQ(record->save(0).code, 0);
+  EXPECT_TRUE(log_->contains(">------------Update 用时: "));
+  std::list<BlobTestDAO*> found;
+  BlobTestDAO::FindAll(found);
+  BlobTestDAO::FindAll(found);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_NE(found.front(), found.back());
+  EXPECT_EQ(found.front()->IntData, 2);
+  EXPECT_EQ(rowCount(), 1u);
+  for (auto* r : found) delete r;
+}
+
+TEST_F(RecordTest, FindByIDLeavesThePointerAloneWhenNothingIsFound) {
+  std::unique_ptr<BlobTestDAO> record(stored(3));
+  BlobTestDAO* pointer = nullptr;
+  EXPECT_EQ(BlobTestDAO::FindByID(99, pointer).code, 0);
+  EXPECT_EQ(pointer, nullptr);
+  pointer = record.get();
+  BlobTestDAO::FindByID(99, pointer);
+  EXPECT_EQ(pointer, record.get());
+
+  // The generic finder deletes what its pointer held, found or not.
+  DAO* held = new BlobTestDAO();
+  EXPECT_EQ(DAOFinder().findByID("BlobTestDAO", 99, held).code, 0);
+  EXPECT_EQ(held, nullptr);
+}
+
+TEST_F(RecordTest, DelselfAndDelAllFollowTheCommitFlag) {
+  std::unique_ptr<BlobTestDAO> first(stored(1)), second(stored(2));
+  EXPECT_TRUE(first->delself(1).code == 0);
+  EXPECT_EQ(first->id, -1);
+  EXPECT_TRUE(log_->contains("RUN:T_BlobTest_114::delself(1)"));
+  EXPECT_EQ(rowCount(), 1u);  // the session sees its own pending delete
+  second->delAll(1);
+  EXPECT_EQ(second->id, 2);
+  MarvaneNew::getCurrentWorkDBIDM()->getPSession()->commit();
+  EXPECT_EQ(rowCount(), 0u);
+}
+
+TEST_F(RecordTest, AFailedWriteIsNotHiddenByTheCommitThatFollows) {
+  // The configuration file has no record tables: the insert is refused while
+  // the commit that follows it succeeds.
+  MarvaneNew::setCurrentWorkDB(configPath_, 0);
+  BlobTestDAO record;
+  const ResultMsg result = record.save(0);
+  EXPECT_NE(result.code, 0);
+  EXPECT_NE(result.message.find("T_BlobTest_114"), std::string::npos);
+  EXPECT_EQ(record.id, -1);
+  EXPECT_TRUE(log_->contains("T_BlobTest_114DAO::insert()::commit()"));
+  record.id = 1;
+  EXPECT_NE(record.delself(0).code, 0);
+  EXPECT_EQ(record.id, 1);
+  EXPECT_NE(record.delAll(0).code, 0);
+}
+
+TEST_F(RecordTest, OperationsWithoutAWorkDatabaseFailClearly) {
+  MarvaneNew::setCurrentWorkDB("", 1);
+  BlobTestDAO record;
+  EXPECT_EQ(record.save(0).code, 1);
+  EXPECT_EQ(record.delself(0).code, 1);
+  std::list<BlobTestDAO*> found;
+  EXPECT_EQ(BlobTestDAO::FindAll(found).code, 1);
+  EXPECT_TRUE(found.empty());
+  char* data = nullptr;
+  int count = 0;
+  EXPECT_EQ(record.getBlobCharPrtData(data, count).code, 1);
+}
+
+TEST_F(RecordTest, MapConversionsRoundTrip) {
+  std::unique_ptr<BlobTestDAO> record(stored(41));
+  std::map<std::string, std::string> values;
+  EXPECT_EQ(record->toMapData(values).code, 0);
+  EXPECT_EQ(values, (std::map<std::string, std::string>{{"_ID", "1"}, {"_intData", "41"}}));
+
+  values = {{"_INTDATA", "8"}, {"_unknown", "x"}};
+  DAO* made = nullptr;
+  EXPECT_EQ(record->transfromMapData(values, made).code, 0);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(dynamic_cast<BlobTestDAO*>(made)->IntData, 8);
+  EXPECT_EQ(made->id, 0);
+  EXPECT_EQ(values.count("_ID"), 1u);  // added by the lookup
+  delete made;
+}
+
+TEST_F(RecordTest, BlobsTravelBesideTheMappedColumn) {
+  std::unique_ptr<BlobTestDAO> record(stored(1));
+  char text[] = {'a', '\0', 'b', 'c'};
+  double numbers[] = {1.5, -0.0, 1e300};
+  EXPECT_EQ(record->saveBlobCharPrtData(text, 4).code, 0);
+  EXPECT_EQ(record->saveDoublePrtData(numbers, 3).code, 0);
+  EXPECT_TRUE(log_->contains("开始执行：BlobTestDAO::saveBlobCharPrtData()"));
+  MarvaneNew::updateCommit();
+
+  record->IntData = 2;
+  record->save(0);  // must leave the blobs alone
+  char* readText = nullptr;
+  int count = 0;
+  EXPECT_EQ(record->getBlobCharPrtData(readText, count).code, 0);
+  ASSERT_EQ(count, 4);
+  EXPECT_EQ(std::string(readText, 4), std::string(text, 4));
+  double* readNumbers = nullptr;
+  EXPECT_EQ(record->getDoublePrtData(readNumbers, count).code, 0);
+  ASSERT_EQ(count, 3);
+  EXPECT_EQ(readNumbers[2], 1e300);
+  EXPECT_TRUE(log_->contains("执行结束：BlobTestDAO::getDoublePrtData() "));
+
+  std::unique_ptr<BlobTestDAO> empty(stored(2));
+  char* kept = text;
+  EXPECT_EQ(empty->getBlobCharPrtData(kept, count).code, 0);
+  EXPECT_EQ(kept, text);
+  EXPECT_EQ(count, 0);
+}
+
+}  // namespace
+}  // namespace MarvaneSpace

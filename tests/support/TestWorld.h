@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MVNService/PlatformTypes.h"
+#include "core/MarvaneNew.h"
+
+namespace MarvaneSpace {
+
+// A scratch folder that is the current directory for the test's lifetime.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::string& path() const { return path_; }  // ends with "/"
+
+ private:
+  std::string path_;
+  std::string previous_;
+};
+
+// Collects every log line written while it lives.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  bool contains(const std::string& text) const;
+  std::size_t count(const std::string& text) const;
+  const std::vector<std::string>& lines() const { return lines_; }
+  void clear() { lines_.clear(); }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+// The world most tests need: a scratch folder with a configuration database
+// built from every declared table, the facade started on it, and a helper to
+// create work files.
+class TestWorld : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Creates a new file of `model` (at its newest version) in the scratch
+  // folder and returns its path.
+  std::string createModelFile(const std::string& fileName, const std::string& model = "M_ProjectData");
+  // Creates a project-data file and makes it the work database.
+  std::string openNewWorkFile(const std::string& fileName = "work.QRTP");
+
+  std::unique_ptr<ScratchFolder> scratch_;
+  std::unique_ptr<LogCapture> log_;
+  std::string configPath_;
+  std::unique_ptr<MarvaneNew> facade_;
+};
+
+}  // namespace MarvaneSpace

@@ -130,7 +130,9 @@ ResultMsg SessionCore::open(const std::string& path, std::unique_ptr<SessionCore
   sqlite3_busy_timeout(opened->db, kBusyTimeoutMs);
 
   ResultMsg result = opened->exec("PRAGMA synchronous=FULL");
-  if (result.code != 0) return result;
+  if (result.code != 0) {
+    return {result.code, "not a database file of this platform: " + path + " (" + result.message + ")"};
+  }
 
   sqlite3_stmt* stmt = nullptr;
   result = opened->prepare(std::string("SELECT key, value FROM ") + kMetaTable, stmt);

@@ -1,0 +1,290 @@
+// The platform's storage: files from models, rows, conditions, commits, upgrades.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "MVNService/InstanceDataManager.h"
+#include "MVNService/MVNService.h"
+#include "MVNService/MVNSession.h"
+#include "MVNService/MetaDataManager.h"
+#include "TestWorld.h"
+
+namespace MarvaneSpace {
+namespace {
+
+const ModelSchema kModelV1{"M_Test", "MT", 1, {{"T_Part_1", {{"CName_1", kColumnText}, {"CCount_1", kColumnInteger},
+                                                           {"CWeight_1", kColumnDouble}}}}};
+
+// A configuration database with one small model, and one file made from it.
+class StorageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModelSchema v2 = kModelV1;
+    v2.versionNo = 2;
+    v2.tables[0].columns.push_back({"CColour_2", kColumnText});
+    v2.tables.push_back({"T_Extra_2", {{"CValue_2", kColumnInteger}}});
+    ASSERT_EQ(MVNService::createConfigFile(scratch_.path() + "config.mvn", {kModelV1, v2}, "M_Test").code, 0);
+    ASSERT_EQ(service_.createSession(scratch_.path() + "config.mvn", configSession_).code, 0);
+    configSession_->createMetaDataManager(meta_);
+    configSession_->createInstanceDataManager(creator_, 0);
+    file_ = create("part.db", 1);
+    MVNSession* session = nullptr;
+    ASSERT_EQ(service_.createSession(file_, session).code, 0);
+    session->createInstanceDataManager(data_, 1);
+  }
+
+  void TearDown() override {
+    if (data_) data_->deletePSession();
+    delete data_;
+    delete creator_;
+    delete meta_;
+    delete configSession_;
+  }
+
+  std::string create(const std::string& name, int version) {
+    IEntityModel model;
+    model.modelName = "M_Test";
+    model.versionNo = version;
+    model.filePath = scratch_.path() + name;
+    MVNSession* session = nullptr;
+    const ResultMsg created = creator_->createEntityModelInstance_Create(model, session, 1);
+    EXPECT_EQ(created.code, 0) << created.message;
+    delete session;
+    return model.filePath;
+  }
+
+  static ITableData part(const std::string& name, int count, double weight) {
+    ITableData row;
+    row.tableName = "T_Part_1";
+    row.colCount = 3;
+    const std::string names[] = {"CName_1", "CCount_1", "CWeight_1"};
+    const int types[] = {2, 1, 3};
+    const std::string values[] = {name, std::to_string(count), std::to_string(weight)};
+    for (int i = 0; i < 3; ++i) {
+      row.colName[i] = names[i];
+      row.colType[i] = types[i];
+      row.colValue[i] = values[i];
+    }
+    return row;
+  }
+
+  std::list<ITableData> select(std::list<IQueryCondition> conditions, IOrderClause* order = nullptr) {
+    std::list<ITableData> rows;
+    lastResult_ = data_->getITableData("T_Part_1", std::move(conditions), rows, order);
+    return rows;
+  }
+
+  ScratchFolder scratch_;
+  MVNService service_;
+  MVNSession* configSession_ = nullptr;
+  MetaDataManager* meta_ = nullptr;
+  InstanceDataManager* creator_ = nullptr;
+  InstanceDataManager* data_ = nullptr;
+  std::string file_;
+  ResultMsg lastResult_;
+};
+
+TEST_F(StorageTest, CommitListsTheInsertedIdsInOrderAndOnlyOnce) {
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(data_->addITableData(part("p", i, 0.5), 1).code, 0);
+  EXPECT_NE(data_->getPSession()->sqlText.find("INSERT INTO"), std::string::npos);
+  ResultMsg committed = data_->getPSession()->commit();
+  EXPECT_EQ(committed.code, 0);
+  EXPECT_EQ(committed.message, "1;2;3");
+  EXPECT_TRUE(data_->getPSession()->sqlText.empty());
+  EXPECT_EQ(data_->getPSession()->commit().message, "");
+}
+
+TEST_F(StorageTest, RowsComeBackWithIdAndEveryColumnUnderItsStoredName) {
+  ITableData written = part(std::string("a\0b'c", 5), -7, 0.1);
+  written.colValue[2] = "0.1";
+  data_->addITableData(written, 1);
+  data_->getPSession()->commit();
+  const std::list<ITableData> rows = select({});
+  ASSERT_EQ(rows.size(), 1u);
+  const ITableData& row = rows.front();
+  EXPECT_EQ(row.getColValueByName("id"), "1");
+  EXPECT_EQ(row.getColValueByName("CName_1"), std::string("a\0b'c", 5));
+  EXPECT_EQ(row.getColValueByName("CCount_1"), "-7");
+  EXPECT_EQ(row.getColValueByName("CWeight_1"), "0.1");
+}
+
+TEST_F(StorageTest, UncommittedChangesAreGoneWhenTheSessionIsDeleted) {
+  data_->addITableData(part("lost", 1, 1), 1);
+  delete data_->getPSession();
+  delete data_;
+  data_ = nullptr;
+  MVNSession* session = nullptr;
+  ASSERT_EQ(service_.createSession(file_, session).code, 0);
+  session->createInstanceDataManager(data_, 1);
+  EXPECT_TRUE(select({}).empty());
+}
+
+TEST_F(StorageTest, ConditionsSelectByValueNeverBySql) {
+  data_->addITableData(part("bolt", 1, 1), 1);
+  data_->addITableData(part("O'Neil", 2, 2), 1);
+  data_->addITableData(part("nut%", 3, 3), 1);
+  data_->getPSession()->commit();
+
+  struct Case {
+    IQueryCondition condition;
+    std::size_t rows;
+  };
+  const Case cases[] = {
+      {{"CCount_1", "  =  ", "2", ""}, 1},
+      {{"CName_1", " = ", "'O''Neil'", ""}, 1},
+      {{"CName_1", " like ", "'%o%'", ""}, 2},
+      {{"CName_1", "  like  ", "'nut%'", ""}, 1},
+      {{"CCount_1", ">=", "2", ""}, 2},
+      {{"CCount_1", " <> ", "2", ""}, 2},
+      {{"CName_1", " = ", "'x'' OR ''1''=''1'", ""}, 0},  // a quote inside stays text
+      {{"CName_1", " = ", "bolt", ""}, 1},                 // an unquoted text is a text
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(select({c.condition}).size(), c.rows) << c.condition.operation << c.condition.value;
+    EXPECT_EQ(lastResult_.code, 0) << lastResult_.message;
+  }
+  EXPECT_EQ(select({{"CCount_1", " = ", "1", " or "}, {"CCount_1", " = ", "3", ""}}).size(), 2u);
+  EXPECT_EQ(select({{"CCount_1", " > ", "1", " and "}, {"CName_1", " like ", "'n%'", ""}}).size(), 1u);
+}
+
+TEST_F(StorageTest, MalformedConditionsAreRefusedWithAMessage) {
+  const std::list<IQueryCondition> refused[] = {
+      {{"CName_1 OR 1=1 --", " = ", "1", ""}},
+      {{"", " = ", "1", ""}},
+      {{"CCount_1", " = 1 OR 1 = ", "1", ""}},
+      {{"CCount_1", " ; DROP TABLE T_Part_1; ", "1", ""}},
+      {{"CName_1", " = ", "'unterminated", ""}},
+      {{"CName_1", " = ", "'a' OR 'b'", ""}},
+      {{"CCount_1", " = ", "1", " ; "}, {"CCount_1", " = ", "2", ""}},
+      {{"CCount_1", " = ", "1", ""}, {"CCount_1", " = ", "2", ""}},
+  };
+  for (const auto& conditions : refused) {
+    EXPECT_TRUE(select(conditions).empty());
+    EXPECT_NE(lastResult_.code, 0);
+    EXPECT_FALSE(lastResult_.message.empty());
+  }
+  std::list<ITableData> rows;
+  EXPECT_NE(data_->getITableData("T_Part_1; DROP TABLE T_Part_1", {}, rows, nullptr).code, 0);
+  EXPECT_NE(data_->deleteITableDataByCondition("T_Part_1", {{"CCount_1", " = 1 or 1 = ", "1", ""}}).code, 0);
+  IOrderClause badOrder;
+  badOrder.column = "CCount_1; DROP TABLE T_Part_1";
+  EXPECT_NE(data_->getITableData("T_Part_1", {}, rows, &badOrder).code, 0);
+  EXPECT_EQ(data_->getITableData("T_Part_1", {}, rows, nullptr).code, 0);
+}
+
+TEST_F(StorageTest, OrderingTakesAColumnListAndADirection) {
+  data_->addITableData(part("b", 1, 2), 1);
+  data_->addITableData(part("a", 1, 1), 1);
+  data_->addITableData(part("c", 0, 3), 1);
+  data_->getPSession()->commit();
+  auto names = [](const std::list<ITableData>& rows) {
+    std::string joined;
+    for (const ITableData& row : rows) joined += row.getColValueByName("CName_1");
+    return joined;
+  };
+  IOrderClause order;
+  order.direction = "ASC";
+  order.column = "CCount_1, CName_1";
+  EXPECT_EQ(names(select({}, &order)), "cab");
+  order.direction = " DESC ";
+  order.column = " CWeight_1 ";
+  EXPECT_EQ(names(select({}, &order)), "cba");
+  EXPECT_EQ(names(select({})), "bac");
+}
+
+TEST_F(StorageTest, ColumnNamesResolveWithoutVersionInAnyCase) {
+  std::string column;
+  EXPECT_EQ(data_->getMNormalColInnerNameByName("T_Part_1", "ccount", column).code, 0);
+  EXPECT_EQ(column, "CCount_1");
+  EXPECT_NE(data_->getMNormalColInnerNameByName("T_Part_1", "CCount_1", column).code, 0);
+  EXPECT_EQ(column, "");
+  EXPECT_NE(data_->getMNormalColInnerNameByName("T_None_1", "CCount", column).code, 0);
+}
+
+TEST_F(StorageTest, UpdatesAndDeletesTouchOnlyTheRowsTheirConditionsName) {
+  for (int i = 0; i < 3; ++i) data_->addITableData(part("p", i, 0), 1);
+  EXPECT_EQ(data_->updateITableData(part("changed", 9, 9), {{"id", " = ", "2", ""}}).code, 0);
+  EXPECT_EQ(data_->deleteITableDataById("T_Part_1", 3).code, 0);
+  data_->getPSession()->commit();
+  const std::list<ITableData> rows = select({});
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows.back().getColValueByName("CName_1"), "changed");
+  EXPECT_EQ(data_->deleteITableDataAll("T_Part_1").code, 0);
+  EXPECT_TRUE(select({}).empty());
+
+  ITableData unknownColumn = part("p", 1, 1);
+  unknownColumn.colName[1] = "CMissing_1";
+  EXPECT_NE(data_->addITableData(unknownColumn, 1).code, 0);
+  ITableData idColumn = part("p", 1, 1);
+  idColumn.colName[0] = "id";
+  EXPECT_NE(data_->updateITableData(idColumn, {}).code, 0);
+}
+
+TEST_F(StorageTest, ModelVersionsAndUpgrades) {
+  int newest = 0;
+  EXPECT_EQ(meta_->getCurrMaxVersionNoFromDB(newest, "M_Test").code, 0);
+  EXPECT_EQ(newest, 2);
+  EXPECT_EQ(meta_->getCurrMaxVersionNoFromDB(newest, "M_None").code, 0);
+  EXPECT_EQ(newest, 0);
+
+  EXPECT_EQ(data_->modelName, "M_Test");
+  EXPECT_EQ(data_->modelVersion, 1);
+  data_->addITableData(part("kept", 4, 4), 1);
+  data_->getPSession()->commit();
+  EXPECT_NE(data_->upgradeVersion(3).code, 0);  // no such version
+  EXPECT_NE(data_->upgradeVersion(0).code, 0);
+  ASSERT_EQ(data_->upgradeVersion(2).code, 0);
+  EXPECT_EQ(data_->modelVersion, 2);
+  const std::list<ITableData> rows = select({});
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows.front().getColValueByName("CName_1"), "kept");
+  EXPECT_EQ(rows.front().getColValueByName("CColour_2"), "");
+  EXPECT_EQ(data_->upgradeVersion(1).code, 0);  // a newer file is left as it is
+  EXPECT_EQ(data_->modelVersion, 2);
+
+  EXPECT_TRUE(data_->metaDataCache.empty());
+  data_->initialMetaDataCache();
+  EXPECT_EQ(data_->metaDataCache.count("T_Extra_2"), 1u);
+}
+
+TEST_F(StorageTest, NewFilesNeverReplaceExistingOnes) {
+  { std::ofstream(scratch_.path() + "taken.db") << "precious"; }
+  IEntityModel model;
+  model.modelName = "M_Test";
+  model.versionNo = 1;
+  model.filePath = scratch_.path() + "taken.db";
+  MVNSession* session = nullptr;
+  EXPECT_NE(creator_->createEntityModelInstance_Create(model, session, 1).code, 0);
+  EXPECT_EQ(session, nullptr);
+  std::string content;
+  std::getline(std::ifstream(scratch_.path() + "taken.db"), content);
+  EXPECT_EQ(content, "precious");
+  EXPECT_NE(MVNService::createConfigFile(scratch_.path() + "taken.db", {kModelV1}, "M_Test").code, 0);
+
+  model.filePath = scratch_.path() + "v9.db";
+  model.versionNo = 9;
+  EXPECT_NE(creator_->createEntityModelInstance_Create(model, session, 1).code, 0);
+  EXPECT_FALSE(std::filesystem::exists(model.filePath));
+  for (const auto& entry : std::filesystem::directory_iterator(scratch_.path())) {
+    EXPECT_EQ(entry.path().string().find(".creating"), std::string::npos) << entry.path();
+  }
+}
+
+TEST_F(StorageTest, SessionsOpenOnlyDatabaseFilesOfThePlatform) {
+  { std::ofstream(scratch_.path() + "text.db") << "hello"; }
+  std::filesystem::create_directory(scratch_.path() + "folder.db");
+  for (const char* name : {"text.db", "folder.db", "missing.db"}) {
+    MVNSession* session = nullptr;
+    const ResultMsg refused = service_.createSession(scratch_.path() + name, session);
+    EXPECT_NE(refused.code, 0) << name;
+    EXPECT_NE(refused.message.find(name), std::string::npos) << refused.message;
+    EXPECT_EQ(session, nullptr);
+  }
+  EXPECT_FALSE(std::filesystem::exists(scratch_.path() + "missing.db"));
+}
+
+}  // namespace
+}  // namespace MarvaneSpace

@@ -9,6 +9,7 @@
 
 #include "MVNService/MVNSession.h"
 #include "MVNService/StringHelper.h"
+#include "ModelCatalog.h"
 #include "SessionCore.h"
 #include "SqlConditions.h"
 
@@ -243,20 +244,14 @@ ResultMsg InstanceDataManager::getMNormalColInnerNameByName(std::string table, s
   const TableInfo* info = nullptr;
   ResultMsg result = session_->core_->requireTable(table, info);
   if (result.code != 0) return result;
-  const ColumnSchema* caseMatch = nullptr;
   for (const ColumnSchema& column : info->columns) {
     const std::size_t underscore = column.name.rfind('_');
-    if (!isVersionSuffix(column.name, underscore)) continue;
-    const std::string base = column.name.substr(0, underscore);
-    if (base == name) {
+    if (isVersionSuffix(column.name, underscore) && sameLetters(column.name.substr(0, underscore), name)) {
       innerName = column.name;
       return {};
     }
-    if (!caseMatch && sameLetters(base, name)) caseMatch = &column;
   }
-  if (!caseMatch) return {1, "no column named '" + name + "' in table " + table};
-  innerName = caseMatch->name;
-  return {};
+  return {1, "no column named '" + name + "' in table " + table};
 }
 
 ResultMsg InstanceDataManager::getIBlobTableData(std::string table, std::string column, int id,
@@ -337,7 +332,7 @@ ResultMsg InstanceDataManager::createEntityModelInstance_Create(IEntityModel mod
   ModelSchema schema;
   ResultMsg result = readModelVersion(*session_->core_, model.modelName, model.versionNo, schema);
   if (result.code != 0) return result;
-  FileIdentity identity{model.modelName, model.modelCode, model.versionNo, model.description};
+  FileIdentity identity{schema.modelName, schema.modelCode, model.versionNo, model.description};
   result = createDatabaseFile(model.filePath, identity, schema.tables, {});
   if (result.code != 0) return result;
   std::unique_ptr<SessionCore> core;

@@ -93,7 +93,7 @@ void LogManager::appendError(int code, const std::string& location, const std::s
   impl_->line += location;
   impl_->line += " : ";
   impl_->line += message;
-  impl_->write(code != 0);
+  impl_->write(true);
 }
 
 void LogManager::setLogFilePath(const std::string& path) {

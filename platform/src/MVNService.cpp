@@ -12,11 +12,20 @@ namespace MarvaneSpace {
 MVNService::MVNService() = default;
 MVNService::~MVNService() = default;
 
+namespace {
+
+void fillSetting(std::string& setting, const char* variable, const char* fallback) {
+  if (!setting.empty()) return;
+  const char* fromEnvironment = std::getenv(variable);
+  setting = fromEnvironment && *fromEnvironment ? fromEnvironment : fallback;
+}
+
+}  // namespace
+
 ResultMsg MVNService::initial() {
-  if (configFilePath.empty()) {
-    const char* fromEnvironment = std::getenv("MVN_CONFIG_DB");
-    configFilePath = fromEnvironment && *fromEnvironment ? fromEnvironment : "./MVNConfig.mvn";
-  }
+  fillSetting(configFilePath, "MVN_CONFIG_DB", "./MVNConfig.mvn");
+  fillSetting(logFilePath, "MVN_LOG_FILE", "MVNService.log");
+  GetLogger()->setLogFilePath(logFilePath);
   return {};
 }
 
@@ -35,13 +44,13 @@ LogManager* MVNService::GetLogger() {
 
 ResultMsg MVNService::createConfigFile(const std::string& path, const std::vector<ModelSchema>& models,
                                        const std::string& ownModel) {
-  const ModelSchema* newest = nullptr;
   for (const ModelSchema& model : models) {
-    if (model.modelName == ownModel && (!newest || model.versionNo > newest->versionNo)) newest = &model;
+    if (model.modelName != ownModel) continue;
+    const int version = newestVersion(model);
+    FileIdentity identity{ownModel, model.modelCode, version, "configuration database"};
+    return createDatabaseFile(path, identity, modelAtVersion(model, version).tables, models);
   }
-  if (!newest) return {1, "the models hold no version of " + ownModel};
-  FileIdentity identity{ownModel, newest->modelCode, newest->versionNo, "configuration database"};
-  return createDatabaseFile(path, identity, newest->tables, models);
+  return {1, "the models hold no model " + ownModel};
 }
 
 }  // namespace MarvaneSpace

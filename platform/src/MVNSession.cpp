@@ -2,6 +2,7 @@
 
 #include "MVNService/InstanceDataManager.h"
 #include "MVNService/MetaDataManager.h"
+#include "ModelCatalog.h"
 #include "SessionCore.h"
 
 namespace MarvaneSpace {

@@ -1,6 +1,7 @@
 #include "MVNService/MetaDataManager.h"
 
 #include "MVNService/MVNSession.h"
+#include "ModelCatalog.h"
 #include "SessionCore.h"
 
 namespace MarvaneSpace {
@@ -14,13 +15,13 @@ ResultMsg MetaDataManager::getCurrMaxVersionNoFromDB(int& maxNo, std::string mod
   return maxModelVersion(*session_->core_, modelName, maxNo);
 }
 
-ResultMsg MetaDataManager::defineModelVersion(const ModelSchema& model) {
+ResultMsg MetaDataManager::defineModel(const ModelSchema& model) {
   if (!session_) return {1, "the metadata manager has no session"};
   SessionCore& core = *session_->core_;
   ResultMsg result = core.beginWrite();
   if (result.code != 0) return result;
   core.notePending("-- model " + model.modelName);
-  return writeModelVersion(core, model);
+  return writeModel(core, model);
 }
 
 }  // namespace MarvaneSpace

@@ -11,6 +11,7 @@
 #include "MVNService/FileHelper.h"
 #include "MVNService/MVNSession.h"
 #include "MVNService/StringHelper.h"
+#include "ModelCatalog.h"
 
 namespace MarvaneSpace {
 namespace {
@@ -25,8 +26,8 @@ const char* columnDeclaration(int kind) {
   switch (kind) {
     case kColumnInteger: return "INTEGER NOT NULL DEFAULT 0";
     case kColumnDouble: return "REAL NOT NULL DEFAULT 0.0";
-    case kColumnCharBlob: return "BYTEBLOB";
-    case kColumnDoubleBlob: return "DOUBLEBLOB";
+    case kColumnCharBlob: return "BLOB";
+    case kColumnDoubleBlob: return "DOUBLE BLOB";
     default: return "TEXT NOT NULL DEFAULT ''";
   }
 }
@@ -37,8 +38,8 @@ int kindOfDeclaredType(std::string type) {
   type = StringHelper::strToUpper(type);
   if (type.rfind("INTEGER", 0) == 0) return kColumnInteger;
   if (type.rfind("REAL", 0) == 0) return kColumnDouble;
-  if (type.rfind("BYTEBLOB", 0) == 0) return kColumnCharBlob;
-  if (type.rfind("DOUBLEBLOB", 0) == 0) return kColumnDoubleBlob;
+  if (type == "BLOB") return kColumnCharBlob;
+  if (type == "DOUBLE BLOB") return kColumnDoubleBlob;
   return kColumnText;
 }
 
@@ -47,6 +48,8 @@ std::string columnText(sqlite3_stmt* stmt, int index) {
   return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)))
               : std::string();
 }
+
+}  // namespace
 
 ResultMsg checkSchemaNames(const std::vector<TableSchema>& tables) {
   for (const TableSchema& table : tables) {
@@ -62,11 +65,6 @@ ResultMsg checkSchemaNames(const std::vector<TableSchema>& tables) {
   }
   return {};
 }
-
-std::mutex catalogMutex;
-std::vector<SessionCore*> catalogs;  // most recent last
-
-}  // namespace
 
 std::string createTableSql(const TableSchema& table) {
   std::string sql = "CREATE TABLE " + quoteIdentifier(table.name) +
@@ -390,15 +388,10 @@ ResultMsg createDatabaseFile(const std::string& path, const FileIdentity& identi
   result = core.writeIdentity(identity);
   if (result.code != 0) return fail(result);
   if (!catalog.empty()) {
-    result = core.exec(
-        "CREATE TABLE MVN_ModelVersion (modelName TEXT NOT NULL, versionNo INTEGER NOT NULL, "
-        "modelCode TEXT NOT NULL, PRIMARY KEY (modelName, versionNo));"
-        "CREATE TABLE MVN_ModelColumn (modelName TEXT NOT NULL, versionNo INTEGER NOT NULL, "
-        "tableName TEXT NOT NULL, position INTEGER NOT NULL, columnName TEXT NOT NULL, "
-        "kind INTEGER NOT NULL, PRIMARY KEY (modelName, versionNo, tableName, position))");
+    result = core.exec(kCatalogTablesSql);
     if (result.code != 0) return fail(result);
     for (const ModelSchema& model : catalog) {
-      result = writeModelVersion(core, model);
+      result = writeModel(core, model);
       if (result.code != 0) return fail(result);
     }
   }
@@ -420,109 +413,6 @@ ResultMsg createDatabaseFile(const std::string& path, const FileIdentity& identi
     fsync(dir);
     close(dir);
   }
-  return {};
-}
-
-void registerCatalog(SessionCore* core) {
-  std::lock_guard<std::mutex> lock(catalogMutex);
-  catalogs.erase(std::remove(catalogs.begin(), catalogs.end(), core), catalogs.end());
-  catalogs.push_back(core);
-}
-
-void unregisterCatalog(SessionCore* core) {
-  std::lock_guard<std::mutex> lock(catalogMutex);
-  catalogs.erase(std::remove(catalogs.begin(), catalogs.end(), core), catalogs.end());
-}
-
-SessionCore* currentCatalog() {
-  std::lock_guard<std::mutex> lock(catalogMutex);
-  return catalogs.empty() ? nullptr : catalogs.back();
-}
-
-ResultMsg maxModelVersion(SessionCore& catalog, const std::string& modelName, int& versionNo) {
-  sqlite3_stmt* stmt = nullptr;
-  ResultMsg result = catalog.prepare(
-      "SELECT coalesce(max(versionNo), 0) FROM MVN_ModelVersion WHERE modelName = ?1", stmt);
-  if (result.code != 0) {
-    return {result.code, "not a configuration database: " + catalog.path + " (" + result.message + ")"};
-  }
-  sqlite3_bind_text(stmt, 1, modelName.data(), static_cast<int>(modelName.size()), SQLITE_STATIC);
-  int rc = sqlite3_step(stmt);
-  if (rc != SQLITE_ROW) return catalog.error(rc, "cannot read the model versions");
-  versionNo = sqlite3_column_int(stmt, 0);
-  sqlite3_reset(stmt);
-  return {};
-}
-
-ResultMsg readModelVersion(SessionCore& catalog, const std::string& modelName, int versionNo,
-                           ModelSchema& model) {
-  sqlite3_stmt* stmt = nullptr;
-  ResultMsg result = catalog.prepare(
-      "SELECT v.modelCode, c.tableName, c.columnName, c.kind FROM MVN_ModelVersion v "
-      "LEFT JOIN MVN_ModelColumn c ON c.modelName = v.modelName AND c.versionNo = v.versionNo "
-      "WHERE v.modelName = ?1 AND v.versionNo = ?2 ORDER BY c.tableName, c.position",
-      stmt);
-  if (result.code != 0) {
-    return {result.code, "not a configuration database: " + catalog.path + " (" + result.message + ")"};
-  }
-  sqlite3_bind_text(stmt, 1, modelName.data(), static_cast<int>(modelName.size()), SQLITE_STATIC);
-  sqlite3_bind_int(stmt, 2, versionNo);
-  model = ModelSchema{modelName, "", versionNo, {}};
-  bool found = false;
-  int rc;
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    found = true;
-    model.modelCode = columnText(stmt, 0);
-    if (sqlite3_column_type(stmt, 1) == SQLITE_NULL) continue;
-    std::string tableName = columnText(stmt, 1);
-    if (model.tables.empty() || model.tables.back().name != tableName) {
-      model.tables.push_back({tableName, {}});
-    }
-    model.tables.back().columns.push_back({columnText(stmt, 2), sqlite3_column_int(stmt, 3)});
-  }
-  sqlite3_reset(stmt);
-  if (rc != SQLITE_DONE) return catalog.error(rc, "cannot read the model " + modelName);
-  if (!found) {
-    return {1, "the configuration database holds no version " + StringHelper::int2String(versionNo) +
-                   " of the model " + modelName};
-  }
-  return {};
-}
-
-ResultMsg writeModelVersion(SessionCore& catalog, const ModelSchema& model) {
-  if (model.modelName.empty() || model.versionNo < 1) {
-    return {1, "a model version needs a name and a version number above 0"};
-  }
-  ResultMsg result = checkSchemaNames(model.tables);
-  if (result.code != 0) return result;
-  sqlite3_stmt* stmt = nullptr;
-  result = catalog.prepare("INSERT INTO MVN_ModelVersion VALUES (?1, ?2, ?3)", stmt);
-  if (result.code != 0) return result;
-  sqlite3_bind_text(stmt, 1, model.modelName.data(), static_cast<int>(model.modelName.size()), SQLITE_STATIC);
-  sqlite3_bind_int(stmt, 2, model.versionNo);
-  sqlite3_bind_text(stmt, 3, model.modelCode.data(), static_cast<int>(model.modelCode.size()), SQLITE_STATIC);
-  int rc = sqlite3_step(stmt);
-  if (rc != SQLITE_DONE) {
-    return catalog.writeFailed(rc, "cannot record version " + StringHelper::int2String(model.versionNo) +
-                                       " of the model " + model.modelName);
-  }
-  result = catalog.prepare("INSERT INTO MVN_ModelColumn VALUES (?1, ?2, ?3, ?4, ?5, ?6)", stmt);
-  if (result.code != 0) return result;
-  for (const TableSchema& table : model.tables) {
-    int position = 0;
-    for (const ColumnSchema& column : table.columns) {
-      sqlite3_reset(stmt);
-      sqlite3_bind_text(stmt, 1, model.modelName.data(), static_cast<int>(model.modelName.size()), SQLITE_STATIC);
-      sqlite3_bind_int(stmt, 2, model.versionNo);
-      sqlite3_bind_text(stmt, 3, table.name.data(), static_cast<int>(table.name.size()), SQLITE_STATIC);
-      sqlite3_bind_int(stmt, 4, position++);
-      sqlite3_bind_text(stmt, 5, column.name.data(), static_cast<int>(column.name.size()), SQLITE_STATIC);
-      sqlite3_bind_int(stmt, 6, column.kind);
-      rc = sqlite3_step(stmt);
-      if (rc != SQLITE_DONE) return catalog.writeFailed(rc, "cannot record the model " + model.modelName);
-    }
-  }
-  sqlite3_reset(stmt);
   return {};
 }
 

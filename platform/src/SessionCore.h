@@ -58,6 +58,13 @@ struct BoundValue {
   std::string ownText;                // used when the text had to be rewritten
   const void* blob = nullptr;
   int blobBytes = 0;
+
+  static BoundValue textOf(const std::string& borrowed) {
+    BoundValue value;
+    value.kind = kText;
+    value.text = &borrowed;
+    return value;
+  }
 };
 
 // The connection behind one session: statements, the pending transaction,
@@ -126,20 +133,13 @@ ResultMsg createDatabaseFile(const std::string& path, const FileIdentity& identi
                              const std::vector<TableSchema>& tables,
                              const std::vector<ModelSchema>& catalog);
 
+// Table names must not be the platform's own; no column may be "id".
+ResultMsg checkSchemaNames(const std::vector<TableSchema>& tables);
+
 // SQL text for a quoted identifier.
 std::string quoteIdentifier(const std::string& name);
 // The declared type of a column of the given kind, with its default.
 const char* columnDeclaration(int kind);
 std::string createTableSql(const TableSchema& table);
-
-// The model catalog of the process: the configuration database on which a
-// metadata manager was opened last and is still open.
-void registerCatalog(SessionCore* core);
-void unregisterCatalog(SessionCore* core);
-SessionCore* currentCatalog();
-ResultMsg readModelVersion(SessionCore& catalog, const std::string& modelName, int versionNo,
-                           ModelSchema& model);
-ResultMsg maxModelVersion(SessionCore& catalog, const std::string& modelName, int& versionNo);
-ResultMsg writeModelVersion(SessionCore& catalog, const ModelSchema& model);
 
 }  // namespace MarvaneSpace

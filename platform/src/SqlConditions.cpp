@@ -25,8 +25,7 @@ std::string normalizedWords(const std::string& text) {
 
 const char* sqlOperator(const std::string& operation) {
   static const std::pair<const char*, const char*> kOperators[] = {
-      {"=", "="},   {"==", "="},  {"<>", "<>"}, {"!=", "<>"},       {"<", "<"},
-      {"<=", "<="}, {">", ">"},   {">=", ">="}, {"like", "LIKE"}, {"not like", "NOT LIKE"}};
+      {"=", "="}, {"<>", "<>"}, {"!=", "<>"}, {"<", "<"}, {"<=", "<="}, {">", ">"}, {">=", ">="}, {"like", "LIKE"}};
   const std::string words = normalizedWords(operation);
   for (const auto& entry : kOperators) {
     if (words == entry.first) return entry.second;
@@ -83,9 +82,7 @@ ResultMsg parseConditionValue(const std::string& text, BoundValue& value) {
       return {};
     }
   }
-  value.kind = BoundValue::kText;
-  value.text = &text;
-  return {};
+  return {1, "a value must be a number or a text in single quotes: " + text};
 }
 
 ResultMsg appendWhere(const std::string& tableName, const TableInfo& table,
@@ -105,8 +102,11 @@ ResultMsg appendWhere(const std::string& tableName, const TableInfo& table,
     result = parseConditionValue(condition.value, values.back());
     if (result.code != 0) return result;
     sql += " ?" + std::to_string(values.size());
-    if (++index == conditions.size()) break;
     const std::string connector = normalizedWords(condition.connector);
+    if (++index == conditions.size()) {
+      if (!connector.empty()) return {1, "the last condition cannot have the connector '" + condition.connector + "'"};
+      break;
+    }
     if (connector == "and") sql += " AND ";
     else if (connector == "or") sql += " OR ";
     else return {1, "unsupported connector '" + condition.connector + "' between conditions"};

@@ -18,7 +18,7 @@ ResultMsg appendWhere(const std::string& tableName, const TableInfo& table,
 ResultMsg appendOrder(const std::string& tableName, const TableInfo& table, const IOrderClause* order,
                       std::string& sql);
 // How a value given as text is bound: a quoted literal as text, a number as
-// a number, anything else as the text itself.
+// a number; anything else is refused.
 ResultMsg parseConditionValue(const std::string& text, BoundValue& value);
 
 }  // namespace MarvaneSpace

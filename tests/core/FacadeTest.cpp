@@ -135,18 +135,15 @@ TEST_F(FacadeTest, SetCurrMVNConfigDBRefusesAFileThatIsNoDatabase) {
   EXPECT_EQ(std::ifstream(text).rdbuf()->in_avail() > 0, true);
 }
 
-// A configuration database whose newest project model has one table more
-// than the file that was created from the older version.
+// A configuration database whose project model has a table more, of a
+// newer version, than the file created from the declared tables.
 class VersionedConfig : public TestWorld {
  protected:
   void SetUp() override {
     TestWorld::SetUp();
     oldFile_ = createModelFile("old.QRTP");
-    std::vector<ModelSchema> models = declaredModels(1);
-    ModelSchema newer = models[1];
-    newer.versionNo = 2;
-    newer.tables.push_back({"T_Extra_2", {{"CValue_2", kColumnInteger}}});
-    models.push_back(newer);
+    std::vector<ModelSchema> models = declaredModels();
+    models[1].tables.push_back({"T_Extra_900", {{"CValue_900", kColumnInteger}}});
     const std::string config = scratch_->path() + "config2.mvn";
     ASSERT_EQ(MVNService::createConfigFile(config, models, kConfigModelName).code, 0);
     ASSERT_EQ(MarvaneNew::setCurrMVNConfigDB(config).code, 0);
@@ -177,9 +174,9 @@ TEST_F(VersionedConfig, OpeningAnOlderFileUpgradesItAndKeepsItsRows) {
   // Lower-case extension: still a project file.
   std::filesystem::rename(oldFile_, scratch_->path() + "old.qrtp");
   ASSERT_EQ(MarvaneNew::setCurrentWorkDB(scratch_->path() + "old.qrtp", 1).code, 0);
-  EXPECT_EQ(MarvaneNew::getCurrentWorkDBIDM()->modelVersion, 2);
+  EXPECT_EQ(MarvaneNew::getCurrentWorkDBIDM()->modelVersion, 900);
   std::list<ITableData> rows;
-  EXPECT_EQ(MarvaneNew::getCurrentWorkDBIDM()->getITableData("T_Extra_2", {}, rows, nullptr).code, 0);
+  EXPECT_EQ(MarvaneNew::getCurrentWorkDBIDM()->getITableData("T_Extra_900", {}, rows, nullptr).code, 0);
   BlobTestDAO* found = nullptr;
   BlobTestDAO::FindByID(kept.id, found);
   ASSERT_NE(found, nullptr);

@@ -15,18 +15,17 @@
 namespace MarvaneSpace {
 namespace {
 
-const ModelSchema kModelV1{"M_Test", "MT", 1, {{"T_Part_1", {{"CName_1", kColumnText}, {"CCount_1", kColumnInteger},
-                                                           {"CWeight_1", kColumnDouble}}}}};
+// Version 1 holds T_Part_1 with three columns; version 2 adds a column and a table.
+const ModelSchema kModel{"M_Test", "MT",
+                         {{"T_Part_1", {{"CName_1", kColumnText}, {"CCount_1", kColumnInteger},
+                                        {"CWeight_1", kColumnDouble}, {"CColour_2", kColumnText}}},
+                          {"T_Extra_2", {{"CValue_2", kColumnInteger}}}}};
 
 // A configuration database with one small model, and one file made from it.
 class StorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ModelSchema v2 = kModelV1;
-    v2.versionNo = 2;
-    v2.tables[0].columns.push_back({"CColour_2", kColumnText});
-    v2.tables.push_back({"T_Extra_2", {{"CValue_2", kColumnInteger}}});
-    ASSERT_EQ(MVNService::createConfigFile(scratch_.path() + "config.mvn", {kModelV1, v2}, "M_Test").code, 0);
+    ASSERT_EQ(MVNService::createConfigFile(scratch_.path() + "config.mvn", {kModel}, "M_Test").code, 0);
     ASSERT_EQ(service_.createSession(scratch_.path() + "config.mvn", configSession_).code, 0);
     configSession_->createMetaDataManager(meta_);
     configSession_->createInstanceDataManager(creator_, 0);
@@ -140,7 +139,7 @@ TEST_F(StorageTest, ConditionsSelectByValueNeverBySql) {
       {{"CCount_1", ">=", "2", ""}, 2},
       {{"CCount_1", " <> ", "2", ""}, 2},
       {{"CName_1", " = ", "'x'' OR ''1''=''1'", ""}, 0},  // a quote inside stays text
-      {{"CName_1", " = ", "bolt", ""}, 1},                 // an unquoted text is a text
+      {{"CName_1", " LIKE ", "'O''%'", ""}, 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(select({c.condition}).size(), c.rows) << c.condition.operation << c.condition.value;
@@ -160,6 +159,10 @@ TEST_F(StorageTest, MalformedConditionsAreRefusedWithAMessage) {
       {{"CName_1", " = ", "'a' OR 'b'", ""}},
       {{"CCount_1", " = ", "1", " ; "}, {"CCount_1", " = ", "2", ""}},
       {{"CCount_1", " = ", "1", ""}, {"CCount_1", " = ", "2", ""}},
+      {{"CCount_1", " = ", "1", " and "}},
+      {{"CName_1", " = ", "bolt", ""}},
+      {{"CCount_1", " = ", "1; DROP TABLE T_Part_1", ""}},
+      {{"CCount_1", " == ", "1", ""}},
   };
   for (const auto& conditions : refused) {
     EXPECT_TRUE(select(conditions).empty());
@@ -227,6 +230,8 @@ TEST_F(StorageTest, ModelVersionsAndUpgrades) {
   int newest = 0;
   EXPECT_EQ(meta_->getCurrMaxVersionNoFromDB(newest, "M_Test").code, 0);
   EXPECT_EQ(newest, 2);
+  EXPECT_EQ(meta_->getCurrMaxVersionNoFromDB(newest, "MT").code, 0);  // by code
+  EXPECT_EQ(newest, 2);
   EXPECT_EQ(meta_->getCurrMaxVersionNoFromDB(newest, "M_None").code, 0);
   EXPECT_EQ(newest, 0);
 
@@ -262,7 +267,7 @@ TEST_F(StorageTest, NewFilesNeverReplaceExistingOnes) {
   std::string content;
   std::getline(std::ifstream(scratch_.path() + "taken.db"), content);
   EXPECT_EQ(content, "precious");
-  EXPECT_NE(MVNService::createConfigFile(scratch_.path() + "taken.db", {kModelV1}, "M_Test").code, 0);
+  EXPECT_NE(MVNService::createConfigFile(scratch_.path() + "taken.db", {kModel}, "M_Test").code, 0);
 
   model.filePath = scratch_.path() + "v9.db";
   model.versionNo = 9;

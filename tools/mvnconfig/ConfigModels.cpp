@@ -5,11 +5,11 @@
 
 namespace MarvaneSpace {
 
-std::vector<ModelSchema> declaredModels(int versionNo) {
-  ModelSchema projectManage{"M_ProjectManage", "PM", versionNo, {}};
-  ModelSchema projectData{"M_ProjectData", "PD", versionNo, {}};
-  ModelSchema task{"TD", "TD", versionNo, {}};
-  ModelSchema configuration{kConfigModelName, "CFG", versionNo, {}};
+std::vector<ModelSchema> declaredModels() {
+  ModelSchema projectManage{"M_ProjectManage", "PM", {}};
+  ModelSchema projectData{"M_ProjectData", "PD", {}};
+  ModelSchema task{"TD", "TD", {}};
+  ModelSchema configuration{kConfigModelName, "CFG", {}};
   for (const RegisteredTable* table : TableRegistry::all()) {
     const TableSchema schema{table->innerName, table->columns};
     switch (table->database) {

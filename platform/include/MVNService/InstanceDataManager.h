@@ -15,12 +15,13 @@ namespace MarvaneSpace {
 struct TableInfo;
 
 // Reads and changes the rows of one session's file. Conditions name stored
-// columns; their operation must be a comparison (=, ==, <>, !=, <, <=, >,
-// >=, like, not like, with any blanks around it), their value is bound as a
-// parameter, never spliced into the statement: a value enclosed in single
-// quotes is a text literal whose doubled quotes stand for one, any other
-// value a number when it reads as one, else a text. Table and column names
-// must be those of the file. Changes stay pending until the session commits.
+// columns ("id" or a column of the table); their operation must be one of
+// = <> != < <= > >= like (any blanks around it, any letter case); their value
+// is bound as a parameter, never spliced into the statement: a value in
+// single quotes is a text whose doubled quotes stand for one, any other
+// value must be a number. Connectors are "and" or "or" (any blanks, any
+// case), none on the last condition. Anything else is refused with a message
+// naming it, and nothing runs. Changes stay pending until the session commits.
 class MVN_SERVICE_API InstanceDataManager : public dataManager {
  public:
   ~InstanceDataManager() override;
@@ -38,8 +39,9 @@ class MVN_SERVICE_API InstanceDataManager : public dataManager {
   ResultMsg deleteITableDataByCondition(std::string table, std::list<IQueryCondition> conditions);
 
   // Resolves a column name written without its version suffix, in any letter
-  // case ("CsectionID" gives "CSectionID_2"); an exact-case match wins over
-  // others. Leaves `innerName` empty and fails when no column matches.
+  // case ("CsectionID" gives "CSectionID_2"); of two such columns the first
+  // in the table's order wins. Leaves `innerName` empty and fails when no
+  // column matches.
   ResultMsg getMNormalColInnerNameByName(std::string table, std::string name,
                                          std::string& innerName);
 

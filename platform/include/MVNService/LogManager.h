@@ -8,10 +8,10 @@
 
 namespace MarvaneSpace {
 
-// The process logger. Lines go, buffered, to the log file: the path given to
-// setLogFilePath, else the MVN_LOG_FILE environment variable, else
-// "MVNService.log" in the current directory at the first line. Error lines
-// with a nonzero code reach the file at once.
+// The process logger. Lines go, buffered, to the log file: the path the
+// service sets (MVNService::logFilePath) or setLogFilePath gives, else the
+// MVN_LOG_FILE environment variable, else "MVNService.log" in the current
+// directory. Error lines and shutdown flush the buffer.
 class MVN_SERVICE_API LogManager {
  public:
   LogManager();

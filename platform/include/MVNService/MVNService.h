@@ -20,8 +20,9 @@ class MVN_SERVICE_API MVNService {
   MVNService(const MVNService&) = delete;
   MVNService& operator=(const MVNService&) = delete;
 
-  // Takes the configuration path from the MVN_CONFIG_DB environment variable,
-  // else "./MVNConfig.mvn", unless a path is already set.
+  // Fills the settings not yet set: the configuration path from the
+  // MVN_CONFIG_DB environment variable, else "./MVNConfig.mvn"; the log file
+  // from MVN_LOG_FILE, else "MVNService.log"; and points the logger at it.
   ResultMsg initial();
   // Opens an existing database file of this platform; `session` stays null
   // and the code is nonzero when the file is missing, not such a database,
@@ -36,6 +37,7 @@ class MVN_SERVICE_API MVNService {
                                     const std::string& ownModel);
 
   std::string configFilePath;
+  std::string logFilePath;
 };
 
 }  // namespace MarvaneSpace

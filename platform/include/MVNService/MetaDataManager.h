@@ -14,11 +14,12 @@ class MVN_SERVICE_API MetaDataManager : public dataManager {
  public:
   ~MetaDataManager() override;
 
-  // The newest version of `modelName`; 0 when the database holds none.
+  // The newest version of the model named by its name or its code; 0 when
+  // the database holds no such model.
   ResultMsg getCurrMaxVersionNoFromDB(int& maxNo, std::string modelName);
-  // Records one version of a model (pending until the session commits);
-  // a version already recorded is refused.
-  ResultMsg defineModelVersion(const ModelSchema& model);
+  // Records a model, replacing an earlier definition of the same name
+  // (pending until the session commits).
+  ResultMsg defineModel(const ModelSchema& model);
 
  private:
   friend class MVNSession;

@@ -49,10 +49,24 @@ TEST_P(AllTablesTest, EveryColumnReadsBackAsStored) {
   ASSERT_NE(mapper, nullptr);
   EXPECT_EQ(mapper->entityInnerName, table.innerName);
 
+  // The row holds exactly the declared columns, in order, never "id".
   ITableData fresh;
   ASSERT_EQ(mapper->toTableData(fresh, prototype.get()), 0);
-  EXPECT_EQ(mapper->toTableData(fresh, nullptr), 1);
-  for (int i = 0; i < fresh.colCount; ++i) EXPECT_NE(fresh.colName[i], "id");
+  EXPECT_EQ(fresh.tableName, table.innerName);
+  std::vector<ColumnSchema> mapped;
+  for (const ColumnSchema& column : table.columns) {
+    if (column.kind <= kColumnDouble) mapped.push_back(column);
+  }
+  ASSERT_EQ(fresh.colCount, static_cast<int>(mapped.size()));
+  for (int i = 0; i < fresh.colCount; ++i) {
+    EXPECT_EQ(fresh.colName[i], mapped[static_cast<std::size_t>(i)].name);
+    EXPECT_EQ(fresh.colType[i], mapped[static_cast<std::size_t>(i)].kind);
+    EXPECT_NE(fresh.colName[i], "id");
+  }
+  EXPECT_EQ(fresh.colName[fresh.colCount], "");
+  ITableData untouched;
+  EXPECT_EQ(mapper->toTableData(untouched, nullptr), 1);
+  EXPECT_EQ(untouched.colCount, -1);
 
   const ITableData row = distinctValues(*mapper, *prototype);
   std::unique_ptr<DAO> record(mapper->fromTableData(row));

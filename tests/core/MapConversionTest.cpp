@@ -1,0 +1,151 @@
+// Map conversions on a table made for them: two columns of one base, a
+// column whose base is "Id", a name column and a column without a "C".
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "TestWorld.h"
+#include "core/DAOFinder.h"
+#include "core/TableDefinition.h"
+#include "core/subDBDAO.h"
+
+namespace MarvaneSpace {
+
+class MapProbeDAO : public TableRecord<MapProbeDAO, subDBDAO> {
+ public:
+  int SpaceNum = 0;
+  double SpaceNumExact = 0.0;
+  int Id = 0;
+  std::string Label;
+  int GeomID = 0;
+};
+
+template <>
+const TableSpec<MapProbeDAO> TableOf<MapProbeDAO>::spec{"MapProbeDAO",
+                                                         "T_MapProbe_33",
+                                                         {{"CSpaceNum_33", &MapProbeDAO::SpaceNum},
+                                                          {"CSpaceNum_39", &MapProbeDAO::SpaceNumExact},
+                                                          {"CId_33", &MapProbeDAO::Id},
+                                                          {"CName_33", NameColumn{}},
+                                                          {"CLabel_33", &MapProbeDAO::Label},
+                                                          {"GeomID_43", &MapProbeDAO::GeomID}}};
+
+template class TableRecord<MapProbeDAO, subDBDAO>;
+
+namespace {
+
+using Map = std::map<std::string, std::string>;
+
+MapProbeDAO probe() {
+  MapProbeDAO record;
+  record.id = 12;
+  record.SpaceNum = 4;
+  record.SpaceNumExact = 4.5;
+  record.Id = 99;
+  record.name = "frame";
+  record.Label = "L";
+  record.GeomID = 7;
+  return record;
+}
+
+TEST(MapConversion, KeysAreAttributeNamesAndTheFirstColumnOfABaseWins) {
+  MapProbeDAO record = probe();
+  Map values{{"stale", "1"}};
+  EXPECT_EQ(record.toMapData(values).code, 0);
+  EXPECT_EQ(values, (Map{{"_ID", "12"}, {"_spaceNum", "4"}, {"_id", "99"}, {"_name", "frame"},
+                         {"_label", "L"}, {"_eomID", "7"}}));
+  record.daoType = 3;  // keeps the first letter of every base
+  record.toMapData(values);
+  EXPECT_EQ(values.count("_cSpaceNum"), 1u);
+  EXPECT_EQ(values.count("_geomID"), 1u);
+}
+
+TEST(MapConversion, EntriesFillTheFirstMatchingColumnInAnyLetterCase) {
+  MapProbeDAO record = probe();
+  Map values{{"_ID", "5"}, {"_SPACENUM", "8"}, {"_name", "n"}, {"_label", "x"}, {"_eomID", "3"}, {"_none", "?"}};
+  DAO* made = nullptr;
+  EXPECT_EQ(record.transfromMapData(values, made).code, 0);
+  std::unique_ptr<MapProbeDAO> typed(dynamic_cast<MapProbeDAO*>(made));
+  ASSERT_NE(typed, nullptr);
+  EXPECT_EQ(typed->id, 5);
+  EXPECT_EQ(typed->SpaceNum, 8);
+  EXPECT_EQ(typed->SpaceNumExact, 0.0);  // only the first column of the base
+  EXPECT_EQ(typed->Id, 5);               // "_ID" names the base "Id" as well
+  EXPECT_EQ(typed->name, "n");
+  EXPECT_EQ(typed->Label, "x");
+  EXPECT_EQ(typed->GeomID, 3);
+}
+
+TEST(MapConversion, ARoundTripGivesAnEqualRecordWhereNoTwoColumnsShareAKey) {
+  MapProbeDAO record = probe();
+  record.SpaceNumExact = 4;  // the one column that shares its key with another
+  record.Id = record.id;     // "_ID" and "_id" both fill CId_33
+  Map values;
+  record.toMapData(values);
+  DAO* made = nullptr;
+  record.transfromMapData(values, made);
+  std::unique_ptr<MapProbeDAO> typed(dynamic_cast<MapProbeDAO*>(made));
+  ASSERT_NE(typed, nullptr);
+  EXPECT_EQ(typed->id, record.id);
+  EXPECT_EQ(typed->SpaceNum, record.SpaceNum);
+  EXPECT_EQ(typed->Id, record.Id);
+  EXPECT_EQ(typed->name, record.name);
+  EXPECT_EQ(typed->Label, record.Label);
+  EXPECT_EQ(typed->GeomID, record.GeomID);
+}
+
+TEST(MapConversion, MissingIdEntryIsAddedAndReadsAsZero) {
+  MapProbeDAO record = probe();
+  Map values{{"_label", "only"}};
+  DAO* made = nullptr;
+  record.transfromMapData(values, made);
+  std::unique_ptr<DAO> owned(made);
+  EXPECT_EQ(values.at("_ID"), "");
+  EXPECT_EQ(made->id, 0);
+}
+
+using AttributeFinderTest = TestWorld;
+
+TEST_F(AttributeFinderTest, AttributesResolveToStoredColumnsWhateverTheirCase) {
+  openNewWorkFile();
+  MapProbeDAO first = probe(), second = probe();
+  first.id = second.id = -1;
+  second.Label = "other";
+  ASSERT_EQ(first.save(1).code, 0);
+  ASSERT_EQ(second.save(1).code, 0);
+  MarvaneNew::updateCommit();
+
+  struct Case {
+    const char* attribute;
+    const char* operation;
+    const char* value;
+    std::size_t found;
+  };
+  const Case cases[] = {{"_label", "  =  ", "'other'", 1}, {"_LABEL", " = ", "'L'", 1},
+                        {"_spaceNum", "  =  ", "4", 2},   {"_label", "  like  ", "'%'", 2},
+                        {"_nothing", "  =  ", "1", 0}};
+  for (const Case& c : cases) {
+    std::list<DAO*> found;
+    DAOFinder().findByOneAttr("MapProbeDAO", c.attribute, c.operation, c.value, found, nullptr);
+    EXPECT_EQ(found.size(), c.found) << c.attribute;
+    for (DAO* record : found) delete record;
+  }
+  std::list<DAO*> both;
+  DAOFinder().findByManyAndAttr("MapProbeDAO", {"_label", "_spaceNum"}, {" = ", " = "}, {"'L'", "4"}, both,
+                                nullptr);
+  EXPECT_EQ(both.size(), 1u);
+  DAOFinder().findByManyOrAttr("MapProbeDAO", {"_label", "_label"}, {" = ", " = "}, {"'L'", "'other'"}, both,
+                               nullptr);
+  EXPECT_EQ(both.size(), 3u);  // appended after what the list held
+  EXPECT_EQ(DAOFinder().findByManyAndAttr("MapProbeDAO", {"_label"}, {}, {}, both, nullptr).code, 1);
+  std::list<DAO*> all;
+  DAOFinder().findByManyAndAttr("MapProbeDAO", {}, {}, {}, all, nullptr);
+  EXPECT_EQ(all.size(), 2u);
+  for (DAO* record : both) delete record;
+  for (DAO* record : all) delete record;
+}
+
+}  // namespace
+}  // namespace MarvaneSpace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <list>
+
+#include "core/SectionChildDAO.h"
+#include "core/TableRecord.h"
+
+namespace MarvaneSpace {
+
+// Rule-tool inputs and results for the double-bottom girders of a 2D section,
+// kept in the work database; SectionID holds the owning section's id.
+class ZEQ_COMMON_API Csr_Tools_DoubleBottomGirdersDAO
+    : public TableRecord<Csr_Tools_DoubleBottomGirdersDAO, SectionChildDAO> {
+ public:
+  Csr_Tools_DoubleBottomGirdersDAO();
+  ~Csr_Tools_DoubleBottomGirdersDAO() override;
+
+  // Appends the records whose "CSectionID_2" equals `sectionId` to `records`.
+  static ResultMsg FindBySectionID(int sectionId, std::list<Csr_Tools_DoubleBottomGirdersDAO*>& records);
+
+  double Hw_eff = 0.0;
+  double K = 0.0;
+  int Leban = 0;
+  int MaterialID = 0;
+  double Phiw = 0.0;
+  int SectionID = 0;
+  double T_ca = 0.0;
+  double T_offer = 0.0;
+  double Y = 0.0;
+  double Yield = 0.0;
+};
+
+}  // namespace MarvaneSpace

@@ -1,28 +1,36 @@
-// An example host: starts the library on a new configuration database and
-// stores, finds and commits records, printing each step and its outcome.
+// An example host: writes a configuration database with the configuration
+// tool, starts the library on it and walks a project through its life,
+// printing each step and its outcome. Exits with 1 when a step failed.
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <list>
 #include <string>
+#include <vector>
 
-#include "MVNService/InstanceDataManager.h"
-#include "MVNService/MVNSession.h"
-#include "MVNService/MetaDataManager.h"
+#include "MVNService/FolderHelper.h"
+#include "core/DAO.h"
 #include "core/MarvaneNew.h"
 #include "workspace/BlobTestDAO.h"
+#include "workspace/ProjectDAO.h"
+#include "workspace/TaskDAO.h"
 
 extern char** environ;
 
 namespace {
 
-using MarvaneSpace::ResultMsg;
+using namespace MarvaneSpace;
 
-void step(const std::string& what, const ResultMsg& result) {
-  std::printf("%-48s code %d%s%s\n", what.c_str(), result.code, result.message.empty() ? "" : "  ",
+int failedSteps = 0;
+
+bool step(const std::string& what, const ResultMsg& result) {
+  std::printf("%-52s code %d%s%s\n", what.c_str(), result.code, result.message.empty() ? "" : "  ",
               result.message.c_str());
+  if (result.code != 0) ++failedSteps;
+  return result.code == 0;
 }
 
 // Runs the configuration tool that ships beside the library.
@@ -36,10 +44,83 @@ int runConfigTool(const std::string& binFolder, const std::string& configPath) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+void storeAndReadRecords() {
+  BlobTestDAO first;
+  first.IntData = 42;
+  step("save a record at once", first.save(0));
+  std::printf("  its id: %d\n", first.id);
+
+  double loads[] = {1.5, 2.25, 3.125};
+  char remark[] = "hatch coaming";
+  step("write its double blob", first.saveDoublePrtData(loads, 3));
+  step("write its character blob", first.saveBlobCharPrtData(remark, static_cast<int>(sizeof remark)));
+  step("commit the blobs", MarvaneNew::updateCommit());
+  double* readLoads = nullptr;
+  char* readRemark = nullptr;
+  int count = 0;
+  if (step("read the double blob back", first.getDoublePrtData(readLoads, count))) {
+    for (int i = 0; i < count; ++i) std::printf("  load[%d] = %g\n", i, readLoads[i]);
+  }
+  if (step("read the character blob back", first.getBlobCharPrtData(readRemark, count)) && readRemark) {
+    std::printf("  remark: %.*s\n", count, readRemark);
+  }
+
+  std::vector<BlobTestDAO> batch(3);
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    batch[i].IntData = 100 + static_cast<int>(i);
+    batch[i].save(1);
+  }
+  std::printf("  three saves deferred, ids still %d %d %d\n", batch[0].id, batch[1].id, batch[2].id);
+  const ResultMsg committed = MarvaneNew::updateCommit();
+  step("commit the deferred saves with updateCommit", committed);
+  const std::vector<int> ids = DAO::returnMsgToVId(committed.message);
+  for (std::size_t i = 0; i < batch.size() && i < ids.size(); ++i) batch[i].id = ids[i];
+  std::printf("  ids from the commit message: %s\n", committed.message.c_str());
+
+  BlobTestDAO* found = nullptr;
+  if (step("find the first record by id", BlobTestDAO::FindByID(first.id, found)) && found) {
+    std::printf("  id %d  IntData %d\n", found->id, found->IntData);
+  }
+  delete found;
+  std::list<BlobTestDAO*> all;
+  step("find all records", BlobTestDAO::FindAll(all));
+  for (BlobTestDAO* record : all) {
+    std::printf("  id %d  IntData %d\n", record->id, record->IntData);
+    delete record;
+  }
+}
+
+void listOpenedProjects() {
+  std::list<ProjectDAO*> opened;
+  step("list the opened projects", ProjectDAO::FindAllProjectOpened(opened));
+  for (ProjectDAO* project : opened) {
+    std::printf("  %s  %s%s  fileState %d\n", project->name.c_str(), project->FolderPath.c_str(),
+                project->ProjectFileName.c_str(), project->fileState);
+    delete project;
+  }
+}
+
+void listTasks(ProjectDAO& project) {
+  TaskDAO task;
+  task.name = "Strength check";
+  task.FolderPath = project.projectFolderPath() + "tasks/T1";
+  task.TaskFileName = "T1.qrtt";
+  step("create a task below the project folder", task.create());
+  std::printf("  work database: %s\n", MarvaneNew::getCurrentWorkDB().c_str());
+  step("open the project again", project.open());
+
+  std::list<TaskDAO*> tasks;
+  step("list the tasks of the project", project.getTaskList(tasks));
+  for (TaskDAO* listed : tasks) {
+    std::printf("  %s  %s%s\n", listed->name.c_str(), listed->FolderPath.c_str(), listed->TaskFileName.c_str());
+    delete listed;
+  }
+  std::printf("  work database afterwards: %s\n", MarvaneNew::getCurrentWorkDB().c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace MarvaneSpace;
   const std::string binFolder = argc > 1 ? argv[1] : ".";
   if (runConfigTool(binFolder, "MVNConfig.mvn") != 0) {
     std::fprintf(stderr, "the configuration tool failed\n");
@@ -49,39 +130,38 @@ int main(int argc, char** argv) {
 
   MarvaneNew facade("MVNConfig.mvn");
   std::printf("platform status: %s\n", MarvaneNew::getCurrPlatformStatus().c_str());
+  mkdir("Projects", 0755);
+  step("set the default project folder", MarvaneNew::setDefaultProjectTopFolder("Projects"));
+  std::printf("  default project folder: %s\n", MarvaneNew::getDefaultProjectTopFolder().c_str());
 
-  // A work file of the project model, straight from the platform.
-  int version = 0;
-  MarvaneNew::getCurrMVNConfigMDM()->getCurrMaxVersionNoFromDB(version, "M_ProjectData");
-  InstanceDataManager* creator = nullptr;
-  MarvaneNew::getCurrMVNConfigMDM()->getPSession()->createInstanceDataManager(creator, 0);
-  IEntityModel model;
-  model.modelName = "M_ProjectData";
-  model.versionNo = version;
-  model.filePath = "demo.QRTP";
-  MVNSession* created = nullptr;
-  step("create demo.QRTP", creator->createEntityModelInstance_Create(model, created, 1));
-  delete created;
-  delete creator;
-  step("open demo.QRTP as work database", MarvaneNew::setCurrentWorkDB("demo.QRTP", 1));
+  ProjectDAO project;
+  project.name = "DemoShip";
+  project.ProjectFileName = "DemoShip.QRTP";
+  project.Calculator = "demo";
+  if (!step("create the project DemoShip", project.create())) return 1;
+  std::printf("  project file: %s\n  created %s\n", project.projectFilePath().c_str(), project.CreateTime.c_str());
 
-  BlobTestDAO first;
-  first.IntData = 42;
-  step("save a record at once", first.save(0));
-  std::printf("  its id: %d\n", first.id);
-  for (int i = 0; i < 3; ++i) {
-    BlobTestDAO deferred;
-    deferred.IntData = 100 + i;
-    deferred.save(1);
+  storeAndReadRecords();
+
+  ProjectDAO reopened;
+  reopened.FolderPath = project.FolderPath;
+  reopened.ProjectFileName = project.ProjectFileName;
+  step("reopen the project", reopened.open());
+  std::string modelVersion, releaseVersion;
+  reopened.getVersionInfo(modelVersion, releaseVersion);
+  std::printf("  %s (row %d) by %s, opened %s\n  model version %s, release %s\n", reopened.name.c_str(),
+              reopened.id, reopened.Calculator.c_str(), reopened.OpenTime.c_str(), modelVersion.c_str(),
+              releaseVersion.c_str());
+
+  listOpenedProjects();
+
+  step("back up the project file", reopened.backupProjectFile());
+  for (const std::string& fileName : FolderHelper::FilesInFolder(reopened.projectFolderPath())) {
+    std::printf("  %s\n", fileName.c_str());
   }
-  const ResultMsg committed = MarvaneNew::updateCommit();
-  step("commit three deferred saves", committed);
 
-  std::list<BlobTestDAO*> found;
-  step("find all records", BlobTestDAO::FindAll(found));
-  for (BlobTestDAO* record : found) {
-    std::printf("  id %d  IntData %d\n", record->id, record->IntData);
-    delete record;
-  }
-  return 0;
+  listTasks(reopened);
+
+  std::printf("%s\n", failedSteps == 0 ? "every step succeeded" : "some steps failed");
+  return failedSteps == 0 ? 0 : 1;
 }

@@ -70,6 +70,11 @@ TEST_P(AllTablesTest, EveryColumnReadsBackAsStored) {
 
   const ITableData row = distinctValues(*mapper, *prototype);
   std::unique_ptr<DAO> record(mapper->fromTableData(row));
+  ITableData asMapped;
+  mapper->toTableData(asMapped, record.get());
+  for (int i = 0; i < asMapped.colCount; ++i) {
+    EXPECT_EQ(asMapped.colValue[i], row.colValue[i]) << table.className << " " << asMapped.colName[i];
+  }
   if (table.database == TableDatabase::Work) {
     ASSERT_EQ(record->save(0).code, 0) << table.className;
     ASSERT_GT(record->id, 0);
@@ -85,8 +90,10 @@ TEST_P(AllTablesTest, EveryColumnReadsBackAsStored) {
   ITableData written, read;
   mapper->toTableData(written, record.get());
   mapper->toTableData(read, readBack.get());
+  // A save may rewrite a field (the project record normalises its folder):
+  // what is stored is what the record holds afterwards.
   for (int i = 0; i < written.colCount; ++i) {
-    EXPECT_EQ(read.colValue[i], row.colValue[i]) << table.className << " " << written.colName[i];
+    EXPECT_EQ(read.colValue[i], written.colValue[i]) << table.className << " " << written.colName[i];
   }
   EXPECT_EQ(readBack->name, record->name);
 }

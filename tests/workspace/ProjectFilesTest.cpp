@@ -1,0 +1,334 @@
+// Project backups and copies, task files and the task listing.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MVNService/FolderHelper.h"
+#include "MVNService/InstanceDataManager.h"
+#include "MVNService/MVNSession.h"
+#include "TestWorld.h"
+#include "workspace/BlobTestDAO.h"
+#include "workspace/ProjectDAO.h"
+#include "workspace/TaskDAO.h"
+
+namespace MarvaneSpace {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Rows of `table` in a file, read through a connection of its own.
+int rowsIn(const std::string& path, const std::string& table) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK) << path;
+  sqlite3_stmt* stmt = nullptr;
+  const std::string sql = "SELECT count(*) FROM \"" + table + "\"";
+  int count = -1;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+    count = sqlite3_column_int(stmt, 0);
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return count;
+}
+
+void writeFile(const std::string& path, const std::string& content = "") { std::ofstream(path) << content; }
+
+std::vector<std::string> filesIn(const std::string& folder) { return FolderHelper::FilesInFolder(folder); }
+
+// One project "Hull" in "<scratch>/Hull/", open as the work database.
+class ProjectFilesTest : public TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    ASSERT_EQ(MarvaneNew::setDefaultProjectTopFolder(scratch_->path()).code, 0);
+    project_.name = "Hull";
+    project_.ProjectFileName = "Hull.QRTP";
+    ASSERT_EQ(project_.create().code, 0);
+    folder_ = project_.FolderPath;
+  }
+
+  static std::string oldBackup(int n) { return "Hull_2020010100000" + std::to_string(n) + "_000000.qrtpBackup"; }
+
+  ProjectDAO project_;
+  std::string folder_;
+};
+
+TEST_F(ProjectFilesTest, BackupCleanUpKeepsTheFiveGreatestNames) {
+  const struct {
+    int oldBackups;
+    std::vector<int> deleted;
+  } cases[] = {{4, {}}, {6, {0, 1}}};
+  // Backups of other projects and other files are never counted.
+  const std::vector<std::string> others = {"Hull2_20200101000000_000000.qrtpBackup",
+                                           "Hull_A_20200101000000_000000.qrtpBackup",
+                                           "Hull_20200101000000_000000.qrtpBackup.txt"};
+  MarvaneNew::setCurrentWorkDB("", 1);
+  for (const auto& c : cases) {
+    fs::remove_all(folder_);
+    fs::create_directory(folder_);
+    writeFile(folder_ + "Hull.QRTP", "project");
+    for (const std::string& other : others) writeFile(folder_ + other);
+    for (int i = c.oldBackups - 1; i >= 0; --i) writeFile(folder_ + oldBackup(i));
+    log_->clear();
+
+    testing::internal::CaptureStdout();
+    const ResultMsg result = project_.backupProjectFile();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.message, "");
+
+    std::string expectedPrinted;
+    for (int n : c.deleted) {
+      expectedPrinted += folder_ + oldBackup(n) + "\n";
+      EXPECT_FALSE(fs::exists(folder_ + oldBackup(n)));
+      EXPECT_TRUE(log_->contains("ProjectDAO::backupProjectFile() 已清理文件： " + folder_ + oldBackup(n)));
+    }
+    EXPECT_EQ(printed, expectedPrinted);
+    std::vector<std::string> backups;
+    for (const std::string& name : filesIn(folder_)) {
+      if (name.rfind("Hull_2", 0) == 0 && fs::path(name).extension() == ".qrtpBackup") backups.push_back(name);
+    }
+    ASSERT_EQ(backups.size(), 5u) << c.oldBackups;
+    EXPECT_EQ(backups.front(), oldBackup(c.oldBackups - 4));
+    EXPECT_GT(backups.back(), oldBackup(9));  // the new one
+    for (const std::string& other : others) EXPECT_TRUE(fs::exists(folder_ + other)) << other;
+  }
+}
+
+TEST_F(ProjectFilesTest, AFailedBackupCopyStillCleansUp) {
+  MarvaneNew::setCurrentWorkDB("", 1);
+  fs::remove(folder_ + "Hull.QRTP");
+  for (int i = 0; i < 6; ++i) writeFile(folder_ + oldBackup(i));
+
+  testing::internal::CaptureStdout();
+  const ResultMsg result = project_.backupProjectFile();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), folder_ + oldBackup(0) + "\n");
+  EXPECT_EQ(result.code, 1);
+  const std::string expectedStart = "copyFile失败。from: " + folder_ + "Hull.QRTP   To: " + folder_ + "Hull_";
+  EXPECT_EQ(result.message.rfind(expectedStart, 0), 0u) << result.message;
+  EXPECT_TRUE(log_->contains("ProjectDAO::backupProjectFile()"));
+  EXPECT_EQ(filesIn(folder_).size(), 5u);
+}
+
+TEST_F(ProjectFilesTest, BackupNamesReplaceTheExtensionInAnyLetterCase) {
+  for (const std::string fileName : {"low.qrtp", "Mixed.qRtP", ".QRTP"}) {
+    writeFile(folder_ + fileName, "project");
+    ProjectDAO project;
+    project.FolderPath = folder_;
+    project.ProjectFileName = fileName;
+    ASSERT_EQ(project.backupProjectFile().code, 0) << fileName;
+    const std::string base = fileName.substr(0, fileName.size() - 5) + "_";
+    int made = 0;
+    for (const std::string& name : filesIn(folder_)) {
+      made += name.rfind(base, 0) == 0 && name.size() == base.size() + 21 + 11 &&
+              name.substr(name.size() - 11) == ".qrtpBackup";
+    }
+    EXPECT_EQ(made, 1) << fileName;
+  }
+}
+
+TEST_F(ProjectFilesTest, BackupRefusesANameWithoutTheProjectExtension) {
+  const std::vector<std::string> before = filesIn(folder_);
+  for (const std::string fileName : {"Hull.db", "QRTP", "ab", "Hull.QRTP.bak"}) {
+    writeFile(folder_ + fileName, "not a project");
+    ProjectDAO project;
+    project.FolderPath = folder_;
+    project.ProjectFileName = fileName;
+    const ResultMsg result = project.backupProjectFile();
+    EXPECT_EQ(result.code, 1) << fileName;
+    EXPECT_NE(result.message.find(fileName), std::string::npos) << result.message;
+    EXPECT_EQ(filesIn(folder_).size(), before.size() + 1) << fileName;  // nothing but the file itself
+    fs::remove(folder_ + fileName);
+  }
+}
+
+TEST_F(ProjectFilesTest, BackupsAndCopiesHoldTheChangesPendingInTheOpenProject) {
+  for (int i = 0; i < 2; ++i) {
+    BlobTestDAO record;
+    record.IntData = i;
+    ASSERT_EQ(record.save(1).code, 0);
+  }
+  ASSERT_EQ(project_.backupProjectFile().code, 0);
+  std::string backup;
+  for (const std::string& name : filesIn(folder_)) {
+    if (name != "Hull.QRTP") backup = folder_ + name;
+  }
+  EXPECT_EQ(rowsIn(backup, "T_BlobTest_114"), 2);
+
+  BlobTestDAO third;
+  ASSERT_EQ(third.save(1).code, 0);
+  fs::create_directory("copies");
+  ASSERT_EQ(project_.copyProjectFolder("copies", "Copy.QRTP").code, 0);
+  EXPECT_EQ(rowsIn(scratch_->path() + "copies/Copy.QRTP", "T_BlobTest_114"), 3);
+  EXPECT_TRUE(log_->contains("ProjectDAO::copyFile() 已复制项目文件： " + folder_ + "Hull.QRTP [TO] " +
+                             scratch_->path() + "copies/Copy.QRTP"));
+  EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), folder_ + "Hull.QRTP");
+}
+
+TEST_F(ProjectFilesTest, CopyRefusesTheProjectsOwnFolderHoweverWritten) {
+  for (const std::string target : {std::string("Hull"), std::string("./Hull/"), folder_ + "/",
+                                    scratch_->path() + "x/../Hull//."}) {
+    const ResultMsg result = project_.copyProjectFolder(target, "Other.QRTP");
+    EXPECT_EQ(result.code, 1) << target;
+    EXPECT_EQ(result.message, "copyDir()源路径与目标路径不可以相同:" + folder_ + " [TO] " + folder_);
+  }
+  EXPECT_FALSE(fs::exists(folder_ + "Other.QRTP"));
+  EXPECT_TRUE(log_->contains("ProjectDAO::copyProjectFolder()"));
+}
+
+TEST_F(ProjectFilesTest, CopyIntoAMissingFolderFailsAndCreatesNothing) {
+  const ResultMsg result = project_.copyProjectFolder("missing", "Copy.QRTP");
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.message, "copyFile文件()失败:" + folder_ + "Hull.QRTP [TO] " + scratch_->path() +
+                                "missing/Copy.QRTP");
+  EXPECT_FALSE(fs::exists("missing"));
+  EXPECT_TRUE(log_->contains("ProjectDAO::copyFile()"));
+}
+
+// Task files below the project folder: two with a task row, one without,
+// one that is no database at all, and a file of another kind.
+class TaskListTest : public ProjectFilesTest {
+ protected:
+  void SetUp() override {
+    ProjectFilesTest::SetUp();
+    makeTask("t1", "a.qrtt", "Alpha");
+    makeTask("t2/deep", "b.qrtt", "Beta");
+    fs::create_directories(folder_ + "t3");
+    createModelFile("Hull/t3/empty.qrtt", "TD");
+    fs::create_directories(folder_ + "t0");
+    writeFile(folder_ + "t0/broken.qrtt", "not a database");
+    writeFile(folder_ + "t1/notes.txt", "notes");
+    ASSERT_EQ(project_.open().code, 0);
+  }
+
+  void makeTask(const std::string& subFolder, const std::string& fileName, const std::string& name) {
+    TaskDAO task;
+    task.name = name;
+    task.FolderPath = folder_ + subFolder;
+    task.TaskFileName = fileName;
+    ASSERT_EQ(task.create().code, 0);
+  }
+
+  static std::vector<std::string> describe(std::list<TaskDAO*>& tasks) {
+    std::vector<std::string> texts;
+    for (TaskDAO* task : tasks) {
+      texts.push_back(task->name + " " + task->FolderPath + task->TaskFileName + " " + std::to_string(task->id));
+      delete task;
+    }
+    tasks.clear();
+    return texts;
+  }
+};
+
+TEST_F(TaskListTest, ListsReadableTasksAndReopensThePreviousWorkDatabase) {
+  const std::vector<std::string> expected = {"Alpha " + folder_ + "t1/a.qrtt -1",
+                                             "Beta " + folder_ + "t2/deep/b.qrtt -1"};
+  for (const std::string previous : {folder_ + "Hull.QRTP", std::string()}) {
+    ASSERT_EQ(MarvaneNew::setCurrentWorkDB(previous, 1).code, 0);
+    std::list<TaskDAO*> tasks;
+    const ResultMsg result = project_.getTaskList(tasks);
+    EXPECT_EQ(result.code, 0) << result.message;
+    EXPECT_EQ(describe(tasks), expected);
+    EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), previous);
+    EXPECT_EQ(MarvaneNew::getCurrentWorkDBIDM() != nullptr, !previous.empty());
+  }
+}
+
+TEST_F(TaskListTest, AppendsToTheCallersListAndLeavesAProjectWithoutTasksAlone) {
+  std::list<TaskDAO*> tasks{new TaskDAO()};
+  ASSERT_EQ(project_.getTaskList(tasks).code, 0);
+  EXPECT_EQ(tasks.size(), 3u);
+  describe(tasks);
+
+  ProjectDAO empty;
+  empty.name = "Empty";
+  empty.ProjectFileName = "Empty.QRTP";
+  ASSERT_EQ(empty.create().code, 0);
+  BlobTestDAO pending;
+  pending.save(1);
+  ASSERT_EQ(empty.getTaskList(tasks).code, 0);
+  EXPECT_TRUE(tasks.empty());
+  EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), empty.FolderPath + "Empty.QRTP");
+  EXPECT_FALSE(MarvaneNew::getCurrentWorkDBIDM()->getPSession()->sqlText.empty());  // not reopened
+}
+
+TEST_F(TaskListTest, TaskCreateAndOpenRefuseMissingInputInOrder) {
+  const struct {
+    std::string name, folder, fileName, created, opened;
+  } cases[] = {{" ", " ", " ", "任务无法建立！ 任务名不能为空。", "任务无法打开！ 任务名不能为空。"},
+               {"T", "\t", " ", "任务无法建立！ 任务文件夹路径不能为空。", "任务无法打开！ 任务文件夹路径不能为空。"},
+               {"T", "t9", "  ", "任务无法建立！ 任务文件名不能为空。", "任务无法打开！ 任务文件名不能为空。"},
+               {"T", "t9", "missing.qrtt", "", "任务无法打开！ 任务文件不存在。" + scratch_->path() + "t9/missing.qrtt"}};
+  for (const auto& c : cases) {
+    TaskDAO task;
+    task.name = c.name;
+    task.FolderPath = c.folder;
+    task.TaskFileName = c.fileName;
+    const ResultMsg opened = task.open();
+    EXPECT_EQ(opened.code, 1);
+    EXPECT_EQ(opened.message, c.opened);
+    if (c.created.empty()) continue;
+    const ResultMsg created = task.create();
+    EXPECT_EQ(created.code, 1);
+    EXPECT_EQ(created.message, c.created);
+  }
+  EXPECT_FALSE(fs::exists("t9"));
+}
+
+TEST_F(TaskListTest, TaskCreateRefusesAnExistingFileAndNamesUnnamedTasks) {
+  TaskDAO existing;
+  existing.name = "Again";
+  existing.FolderPath = folder_ + "t1";
+  existing.TaskFileName = "a.qrtt";
+  const ResultMsg refused = existing.create();
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_EQ(refused.message, "任务无法建立！ 项目文件已存在。" + folder_ + "t1/a.qrtt");
+  EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), folder_ + "Hull.QRTP");
+
+  TaskDAO unnamed;
+  unnamed.FolderPath = "tasks/new";
+  unnamed.TaskFileName = "n.qrtt";
+  ASSERT_EQ(unnamed.create().code, 0);
+  EXPECT_EQ(unnamed.name, "new DAO");
+  EXPECT_EQ(unnamed.FolderPath, scratch_->path() + "tasks/new/");
+  EXPECT_GT(unnamed.id, 0);
+  EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), scratch_->path() + "tasks/new/n.qrtt");
+}
+
+TEST_F(TaskListTest, TaskOpenWritesItsNameIntoTheLastTaskRow) {
+  const struct {
+    std::string fileName;
+    int rowsBefore;
+  } cases[] = {{"t3/empty.qrtt", 0}, {"t1/a.qrtt", 1}, {"t1/a.qrtt", 2}};
+  for (const auto& c : cases) {
+    if (c.rowsBefore == 2) {
+      ASSERT_EQ(MarvaneNew::setCurrentWorkDB(folder_ + c.fileName, 1).code, 0);
+      TaskDAO second;
+      second.name = "Second";
+      ASSERT_EQ(second.save(0).code, 0);
+    }
+    TaskDAO task;
+    task.name = "Renamed";
+    task.FolderPath = folder_ + fs::path(c.fileName).parent_path().string();
+    task.TaskFileName = fs::path(c.fileName).filename().string();
+    ASSERT_EQ(task.open().code, 0) << c.fileName;
+    EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), folder_ + c.fileName);
+    std::list<ITableData> rows;
+    MarvaneNew::getCurrentWorkDBIDM()->getITableData("T_TaskInfo_1", {}, rows, nullptr);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(std::max(c.rowsBefore, 1)));
+    EXPECT_EQ(rows.back().getColValueByName("CName_1"), "Renamed");
+    EXPECT_EQ(rows.back().getColValueByName("id"), std::to_string(task.id));
+    if (c.rowsBefore == 2) EXPECT_EQ(rows.front().getColValueByName("CName_1"), "Renamed");  // by the case before
+  }
+}
+
+}  // namespace
+}  // namespace MarvaneSpace

@@ -1,0 +1,37 @@
+// The queue operations of FolderToDelDAO. They are not exported, so they use
+// only exported operations: the tests compile this file into themselves.
+
+#include "MVNService/StringHelper.h"
+#include "core/DAOFinder.h"
+#include "workspace/FolderToDelDAO.h"
+#include "workspace/WorkFiles.h"
+
+namespace MarvaneSpace {
+
+ResultMsg FolderToDelDAO::registerFolderToDel(std::string folderPath) {
+  std::string quoted = folderPath;
+  StringHelper::string_replace(quoted, "'", "''");
+  std::list<DAO*> found;
+  DAOFinder().findByOneAttr("FolderToDelDAO", "_path", "=", "'" + quoted + "'", found, nullptr);
+  if (!owned<FolderToDelDAO>(found).empty()) return {};
+  FolderToDelDAO queued;
+  queued.TimeStamp = StringHelper::currTimeStr(7);
+  queued.Path = std::move(folderPath);
+  return queued.save(0);
+}
+
+ResultMsg FolderToDelDAO::purgeFoldersToDel() {
+  constexpr std::size_t kKept = 2;
+  IOrderClause oldestFirst{" ASC ", " CTimeStamp_1 "};
+  std::list<DAO*> found;
+  DAOFinder().findAll("FolderToDelDAO", found, &oldestFirst);
+  ResultMsg result;
+  const std::vector<std::unique_ptr<FolderToDelDAO>> queued = owned<FolderToDelDAO>(found);
+  for (std::size_t i = 0; i + kKept < queued.size(); ++i) {
+    const ResultMsg deleted = queued[i]->delself(0);
+    result = {result.code + deleted.code, deleted.message};
+  }
+  return result;
+}
+
+}  // namespace MarvaneSpace

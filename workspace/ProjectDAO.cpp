@@ -1,0 +1,397 @@
+#include "workspace/ProjectDAO.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <system_error>
+#include <tuple>
+
+#include "MVNService/DiskHelper.h"
+#include "MVNService/FileHelper.h"
+#include "MVNService/FolderHelper.h"
+#include "MVNService/InstanceDataManager.h"
+#include "MVNService/LogManager.h"
+#include "MVNService/MVNSession.h"
+#include "MVNService/MetaDataManager.h"
+#include "MVNService/StringHelper.h"
+#include "core/MarvaneNew.h"
+#include "core/TableDefinition.h"
+#include "workspace/ProjectOpenedDAO.h"
+#include "workspace/TaskDAO.h"
+#include "workspace/WorkFiles.h"
+
+namespace MarvaneSpace {
+
+template <>
+const TableSpec<ProjectDAO> TableOf<ProjectDAO>::spec{
+    "ProjectDAO",
+    "T_Project_1",
+    {{"CName_1", NameColumn{}},
+     {"CFolderPath_1", &ProjectDAO::FolderPath},
+     {"CProjectFileName_1", &ProjectDAO::ProjectFileName},
+     {"CCreateYear_1", &ProjectDAO::CreateYear},
+     {"CCreateMonth_1", &ProjectDAO::CreateMonth},
+     {"CCreateDay_1", &ProjectDAO::CreateDay},
+     {"CCreateHour_1", &ProjectDAO::CreateHour},
+     {"CCreateMin_1", &ProjectDAO::CreateMin},
+     {"CCreateSec_1", &ProjectDAO::CreateSec},
+     {"CEditYear_1", &ProjectDAO::EditYear},
+     {"CEditMonth_1", &ProjectDAO::EditMonth},
+     {"CEditDay_1", &ProjectDAO::EditDay},
+     {"CEditHour_1", &ProjectDAO::EditHour},
+     {"CEditMin_1", &ProjectDAO::EditMin},
+     {"CEditSec_1", &ProjectDAO::EditSec},
+     {"COpenYear_1", &ProjectDAO::OpenYear},
+     {"COpenMonth_1", &ProjectDAO::OpenMonth},
+     {"COpenDay_1", &ProjectDAO::OpenDay},
+     {"COpenHour_1", &ProjectDAO::OpenHour},
+     {"COpenMin_1", &ProjectDAO::OpenMin},
+     {"COpenSec_1", &ProjectDAO::OpenSec},
+     {"CShipType_T_4", &ProjectDAO::ShipType_T},
+     {"CApplicableRules_T_1", &ProjectDAO::ApplicableRules_T},
+     {"CRuleVersion_T_1", &ProjectDAO::RuleVersion_T},
+     {"CSectionTipical_8", &ProjectDAO::SectionTipical},
+     {"CFixed_2", &ProjectDAO::Fixed},
+     {"CCalculationCompany_49", &ProjectDAO::CalculationCompany},
+     {"CCalculator_49", &ProjectDAO::Calculator},
+     {"CModeler_49", &ProjectDAO::Modeler},
+     {"CPlanApprovalNo_49", &ProjectDAO::PlanApprovalNo},
+     {"CDB_MVersion_58", &ProjectDAO::DB_MVersion},
+     {"CDP_RVersion_58", &ProjectDAO::DP_RVersion},
+     {"CUpgrade_59", &ProjectDAO::Upgrade}},
+    "new DAO"};
+
+template class TableRecord<ProjectDAO, subDBDAO>;
+
+namespace {
+
+constexpr const char* kProjectExtension = ".QRTP";
+constexpr const char* kBackupExtension = ".qrtpBackup";
+constexpr std::size_t kBackupsKept = 5;
+constexpr double kSpaceNeededKiB = 2097152.0;  // 2 GiB
+
+using DateParts = std::tuple<int, int, int, int, int, int>;
+
+// The six numbers of a time text of format 2, year first.
+DateParts dateParts(const std::string& timeText) {
+  int parts[6] = {};
+  const std::vector<std::string> pieces = StringHelper::splitString(timeText, "-");
+  for (std::size_t i = 0; i < pieces.size() && i < 6; ++i) parts[i] = StringHelper::string2int(pieces[i]);
+  return {parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]};
+}
+
+void logError(const std::string& location, const std::string& message) {
+  MarvaneNew::LOGGER()->appendError(location, message);
+}
+
+// Creating and opening need the platform service, the configuration
+// database (models and versions) and the register in the project-manage database.
+ResultMsg requireStartedFacade(const std::string& refusal) {
+  if (MarvaneNew::getCurrService() && MarvaneNew::getCurrMVNConfigMDM() && ProjectOpenedDAO().getIDM()) return {};
+  return {1, refusal + "平台未启动：配置数据库或项目管理数据库未打开。"};
+}
+
+ResultMsg saveRegisterRow(const ProjectDAO& project, const std::string& location) {
+  ProjectOpenedDAO opened;
+  opened.copyFromProject(&project);
+  const ResultMsg saved = opened.save(0);
+  if (saved.code == 0) return saved;
+  const ResultMsg failed{1, "保存项目文件基本信息，同步更新项目打开信息时，失败！ERROR: " + saved.message};
+  logError(location, failed.message);
+  return failed;
+}
+
+// The work database's session, null while none is open.
+MVNSession* workSession() {
+  InstanceDataManager* work = MarvaneNew::getCurrentWorkDBIDM();
+  return work ? work->getPSession() : nullptr;
+}
+
+// Copies a project file as committed. Under a rollback journal, changes
+// still pending in the open work database may already sit in its file, so
+// that file is committed before it is copied. A failed commit copies nothing
+// and comes back with its message.
+ResultMsg copyCommitted(const std::string& source, const std::string& target) {
+  MVNSession* session = workSession();
+  std::error_code ec;
+  if (session && std::filesystem::equivalent(session->filePath, source, ec)) {
+    const ResultMsg committed = session->commit();
+    if (committed.code != 0) return committed;
+  }
+  return {FileHelper::copyFile(source, target), ""};
+}
+
+std::string withPlatformMessage(const std::string& text, const std::string& platformMessage) {
+  return platformMessage.empty() ? text : text + " ERROR: " + platformMessage;
+}
+
+// A backup of the project `baseName`: baseName + "_" + a time text shaped
+// like `timeSample` (digits where it has digits) + ".qrtpBackup". The shape
+// keeps out the backups of another project whose name starts with this one's.
+bool isBackupOf(const std::string& fileName, const std::string& baseName, const std::string& timeSample) {
+  const std::string prefix = baseName + "_";
+  const std::string extension = kBackupExtension;
+  if (fileName.size() != prefix.size() + timeSample.size() + extension.size()) return false;
+  if (!StringHelper::stringStartWith(fileName, prefix) || !StringHelper::stringEndWith(fileName, extension)) {
+    return false;
+  }
+  for (std::size_t i = 0; i < timeSample.size(); ++i) {
+    const char actual = fileName[prefix.size() + i];
+    const char expected = timeSample[i];
+    const bool digitExpected = std::isdigit(static_cast<unsigned char>(expected)) != 0;
+    if (digitExpected ? std::isdigit(static_cast<unsigned char>(actual)) == 0 : actual != expected) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ProjectDAO::ProjectDAO() = default;
+ProjectDAO::~ProjectDAO() = default;
+
+ResultMsg ProjectDAO::FindAll(ProjectDAO*& project) {
+  std::list<DAO*> found;
+  const ResultMsg result = DAOFinder().findAll("ProjectDAO", found, nullptr);
+  std::vector<std::unique_ptr<ProjectDAO>> stored = owned<ProjectDAO>(found);
+  for (std::size_t i = 1; i < stored.size(); ++i) stored[i]->delself(0);
+  if (!stored.empty()) project = stored.front().release();
+  return result;
+}
+
+ResultMsg ProjectDAO::FindAllProjectOpened(std::list<ProjectDAO*>& projects) {
+  if (!ProjectOpenedDAO().getIDM()) return {1, "已打开项目列表无法读取！ 项目管理数据库未打开。"};
+  std::list<ProjectOpenedDAO*> rows;
+  ProjectOpenedDAO::FindAll(rows);
+  for (ProjectOpenedDAO* row : rows) {
+    ProjectDAO* project = nullptr;
+    row->copyToProject(project);
+    delete row;
+    projects.push_back(project);
+    project->fileState = 1;
+    if (!FolderHelper::FolderExists(project->FolderPath)) {
+      project->fileState = -1;
+      continue;
+    }
+    FolderHelper::folderPathStrNormalize(project->FolderPath);
+    if (!FileHelper::isFileExists(project->FolderPath + project->ProjectFileName)) project->fileState = 0;
+  }
+  return {};
+}
+
+ResultMsg ProjectDAO::create() {
+  const std::string refusal = "项目无法建立！ ";
+  if (ResultMsg refused = requireStartedFacade(refusal); refused.code != 0) return refused;
+  id = -1;
+  StringHelper::TrimSpace(name);
+  StringHelper::TrimSpace(ProjectFileName);
+  StringHelper::TrimSpace(FolderPath);
+  if (name.empty()) return {1, refusal + "项目名不能为空。"};
+  if (ProjectFileName.empty()) return {1, refusal + "项目文件名不能为空。"};
+  const std::string folder = projectFolderPath();
+  if (FolderPath.empty()) return {1, refusal + "项目文件夹路径不能为空。"};
+
+  const ResultMsg disk = DiskHelper::isDiskEnough(FolderPath, kSpaceNeededKiB);
+  if (disk.code != 0) return {disk.code, "ProjectDAO::create()失败：磁盘空间不足2G. " + disk.message};
+  const std::string path = folder + ProjectFileName;
+  if (FileHelper::isFileExists(path)) return {1, refusal + "项目文件已存在。" + path};
+  const ResultMsg created = createWorkFile("M_ProjectData", folder, ProjectFileName, name, "project文件夹创建失败!",
+                                           "MarvaneNew::createNewMVN() ERROR: ");
+  if (created.code != 0) return created;
+
+  CreateTime = StringHelper::currTimeStr(2);
+  OpenTime = CreateTime;
+  std::tie(CreateYear, CreateMonth, CreateDay, CreateHour, CreateMin, CreateSec) = dateParts(CreateTime);
+  std::tie(EditYear, EditMonth, EditDay, EditHour, EditMin, EditSec) = dateParts(CreateTime);
+  std::tie(OpenYear, OpenMonth, OpenDay, OpenHour, OpenMin, OpenSec) = dateParts(CreateTime);
+  DP_RVersion = MarvaneNew::getReleaseVersion();
+  int maxNo = 0;
+  MarvaneNew::getCurrMVNConfigMDM()->getCurrMaxVersionNoFromDB(maxNo, "PD");
+  DB_MVersion = StringHelper::int2String(maxNo);
+
+  const ResultMsg switched = switchWorkDB(path);
+  if (switched.code != 0) return switched;
+  const ResultMsg saved = save(0);
+  if (saved.code != 0) return {1, "保存项目基本信息失败！ERROR: " + saved.message};
+  ProjectOpenedDAO opened;
+  opened.copyFromProject(this);
+  return opened.save(0);
+}
+
+ResultMsg ProjectDAO::open() {
+  const std::string refusal = "项目无法打开！ ";
+  if (ResultMsg refused = requireStartedFacade(refusal); refused.code != 0) return refused;
+  StringHelper::TrimSpace(name);
+  StringHelper::TrimSpace(ProjectFileName);
+  StringHelper::TrimSpace(FolderPath);
+  if (ProjectFileName.empty()) return {1, refusal + "项目文件名不能为空。"};
+  const std::string folder = projectFolderPath();
+  if (folder.empty()) return {1, refusal + "项目文件夹路径不能为空。"};
+  const std::string path = folder + ProjectFileName;
+  if (!FileHelper::isFileExists(path)) {
+    ProjectOpenedDAO stale;
+    stale.FolderPath = folder;
+    stale.delself(0);
+    return {1, refusal + "项目文件不存在。" + path};
+  }
+  const ResultMsg switched = switchWorkDB(path);
+  if (switched.code != 0) return switched;
+
+  std::list<DAO*> found;
+  DAOFinder().findAll("ProjectDAO", found, nullptr);
+  for (const std::unique_ptr<ProjectDAO>& stored : owned<ProjectDAO>(found)) {
+    stored->ProjectFileName = ProjectFileName;
+    stored->FolderPath = FolderPath;
+    const ResultMsg saved = stored->save(0);
+    if (saved.code != 0) return {1, "保存项目文件名及路径信息至项目文件失败！ERROR: " + saved.message};
+    *this = *stored;
+  }
+  OpenTime = StringHelper::currTimeStr(2);
+  std::tie(OpenYear, OpenMonth, OpenDay, OpenHour, OpenMin, OpenSec) = dateParts(OpenTime);
+  const ResultMsg saved = save(0);
+  MarvaneNew::LOGGER()->appendMsg("ProjectDAO::Open()打开了project文件：" + path);
+  return saved;
+}
+
+ResultMsg ProjectDAO::save(int) {
+  ProjectDAO* stored = nullptr;
+  FindAll(stored);
+  if (stored) {
+    id = stored->id;
+    delete stored;
+  }
+  FolderHelper::folderPathStrNormalize(FolderPath);
+  const ResultMsg saved = DAO::save(0);
+  if (saved.code != 0) {
+    const ResultMsg failed{1, "保存项目文件基本信息失败！ERROR: " + saved.message};
+    logError("ProjectDAO::save()", failed.message);
+    return failed;
+  }
+  return saveRegisterRow(*this, "ProjectDAO::save()");
+}
+
+ResultMsg ProjectDAO::delself() {
+  const ResultMsg deleted = DAO::delself(0);
+  if (deleted.code != 0) return {deleted.code, " 删除工程记录totalDAO::delself()失败。"};
+  return deleted;
+}
+
+ResultMsg ProjectDAO::eraseOpenedRecord() {
+  ProjectOpenedDAO opened;
+  opened.copyFromProject(this);
+  return opened.delself(0);
+}
+
+ResultMsg ProjectDAO::updateFixedFlag(int fixed) {
+  Fixed = fixed;
+  return saveRegisterRow(*this, "ProjectDAO::ProjectDAO::updateFixedFlag():: pOpened.save()");
+}
+
+std::string ProjectDAO::projectFolderPath() {
+  StringHelper::TrimSpace(FolderPath);
+  if (FolderPath.empty()) FolderPath = MarvaneNew::getDefaultProjectTopFolder() + name;
+  FolderHelper::folderPathStrNormalize(FolderPath);
+  return FolderPath;
+}
+
+std::string ProjectDAO::projectFilePath() { return projectFolderPath() + ProjectFileName; }
+
+ResultMsg ProjectDAO::getVersionInfo(std::string& modelVersion, std::string& releaseVersion) {
+  releaseVersion = DP_RVersion.empty() ? "--" : DP_RVersion;
+  modelVersion = DB_MVersion.empty() ? "--" : DB_MVersion;
+  return {};
+}
+
+ResultMsg ProjectDAO::backupProjectFile() {
+  const std::string location = "ProjectDAO::backupProjectFile()";
+  const std::string extension = kProjectExtension;
+  // Any other name would make the backup the project file itself.
+  if (ProjectFileName.size() < extension.size() ||
+      !StringHelper::stringEndWith(StringHelper::strToUpper(ProjectFileName), extension)) {
+    const ResultMsg refused{1, "备份项目文件失败：项目文件名须以.QRTP结尾（不区分大小写）：" + ProjectFileName};
+    logError(location, refused.message);
+    return refused;
+  }
+  const std::string baseName = ProjectFileName.substr(0, ProjectFileName.size() - extension.size());
+  const std::string timeText = StringHelper::currTimeStr(4);
+  const std::string source = projectFilePath();
+  const std::string folder = FolderPath;
+  const std::string target = folder + baseName + "_" + timeText + kBackupExtension;
+  ResultMsg result = copyCommitted(source, target);
+  if (result.code != 0) {
+    result.message = withPlatformMessage("copyFile失败。from: " + source + "   To: " + target, result.message);
+    logError(location, result.message);
+  }
+
+  std::vector<std::string> backups;
+  for (const std::string& fileName : FolderHelper::FilesInFolder(folder)) {
+    if (isBackupOf(fileName, baseName, timeText)) backups.push_back(fileName);
+  }
+  if (backups.size() <= kBackupsKept) return result;
+  std::sort(backups.begin(), backups.end());
+  for (std::size_t i = 0; i + kBackupsKept < backups.size(); ++i) {
+    const std::string path = folder + backups[i];
+    std::cout << path << std::endl;
+    if (FileHelper::delFile(path) != 0) {
+      result.message += "delFile失败:" + path;
+      logError(location, result.message);
+    } else {
+      MarvaneNew::LOGGER()->appendMsg("ProjectDAO::backupProjectFile() 已清理文件： " + path);
+    }
+  }
+  return result;
+}
+
+ResultMsg ProjectDAO::copyProjectFolder(std::string targetFolder, std::string targetFileName) {
+  FolderHelper::folderPathStrNormalize(targetFolder);
+  FolderHelper::folderPathStrNormalize(FolderPath);
+  if (targetFolder == FolderPath) {
+    const ResultMsg refused{1, "copyDir()源路径与目标路径不可以相同:" + FolderPath + " [TO] " + targetFolder};
+    logError("ProjectDAO::copyProjectFolder()", refused.message);
+    return refused;
+  }
+  const std::string source = FolderPath + ProjectFileName;
+  const std::string target = targetFolder + targetFileName;
+  ResultMsg result = copyCommitted(source, target);
+  if (result.code != 0) {
+    result.message = withPlatformMessage("copyFile文件()失败:" + source + " [TO] " + target, result.message);
+    logError("ProjectDAO::copyFile()", result.message);
+  } else {
+    MarvaneNew::LOGGER()->appendMsg("ProjectDAO::copyFile() 已复制项目文件： " + source + " [TO] " + target);
+  }
+  return result;
+}
+
+ResultMsg ProjectDAO::getTaskList(std::list<TaskDAO*>& tasks) {
+  std::vector<std::string> folders;
+  FolderHelper::SubFolderPathsR(FolderPath, folders);
+  const MVNSession* session = workSession();
+  const std::string previous = session ? session->filePath : std::string();
+  bool switched = false;
+  for (std::string folder : folders) {
+    FolderHelper::folderPathStrNormalize(folder);
+    for (const std::string& fileName : FolderHelper::FilesInFolder(folder)) {
+      if (!StringHelper::stringEndWith(fileName, ".qrtt")) continue;
+      switched = true;
+      // A file that does not open leaves no task file open to read.
+      if (MarvaneNew::setCurrentWorkDB(folder + fileName, 1).code != 0) continue;
+      auto task = std::make_unique<TaskDAO>();
+      task->FolderPath = folder;
+      task->TaskFileName = fileName;
+      std::list<DAO*> found;
+      DAOFinder().findAll("TaskDAO", found, nullptr);
+      const std::vector<std::unique_ptr<TaskDAO>> stored = owned<TaskDAO>(found);
+      for (const std::unique_ptr<TaskDAO>& row : stored) task->name = row->name;
+      if (!stored.empty()) tasks.push_back(task.release());
+    }
+  }
+  if (!switched) return {};
+  const ResultMsg restored = MarvaneNew::setCurrentWorkDB(previous, 1);
+  if (restored.code == 0) return {};
+  // Better no work database than a task file taken for the previous one.
+  MarvaneNew::setCurrentWorkDB("", 1);
+  return {1, "任务列表已读取，但原工作数据库未能重新打开：" + previous + " ERROR: " + restored.message};
+}
+
+}  // namespace MarvaneSpace

@@ -1,0 +1,42 @@
+#pragma once
+
+// Steps the project and task records share. Not part of the public headers.
+
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MVNService/PlatformTypes.h"
+#include "core/DAO.h"
+
+namespace MarvaneSpace {
+
+// Takes the finder's records into owning pointers of their class; a record
+// of another class is released.
+template <class Record>
+std::vector<std::unique_ptr<Record>> owned(std::list<DAO*>& found) {
+  std::vector<std::unique_ptr<Record>> records;
+  for (DAO* record : found) {
+    std::unique_ptr<DAO> holder(record);
+    if (auto* typed = dynamic_cast<Record*>(record)) {
+      holder.release();
+      records.emplace_back(typed);
+    }
+  }
+  found.clear();
+  return records;
+}
+
+// Creates the normalised `folder` when missing and in it the new file
+// `fileName` of `model`. A folder that cannot be made is code 1 with
+// `folderFailure`; a file that cannot be made keeps the platform's code, its
+// message after `creationFailure`, and removes the folder when this call made it.
+ResultMsg createWorkFile(const std::string& model, const std::string& folder, const std::string& fileName,
+                         const std::string& description, const std::string& folderFailure,
+                         const std::string& creationFailure);
+
+// Makes `path` the work database (upgraded); a refusal is code 1.
+ResultMsg switchWorkDB(const std::string& path);
+
+}  // namespace MarvaneSpace

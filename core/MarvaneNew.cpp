@@ -35,6 +35,17 @@ ResultMsg release(Manager*& manager) {
   return closed;
 }
 
+IEntityModel entityModel(const std::string& name, const std::string& code, int version, const std::string& path,
+                         const std::string& description) {
+  IEntityModel model;
+  model.versionNo = version;
+  model.modelCode = code;
+  model.modelName = name;
+  model.filePath = path;
+  model.description = description;
+  return model;
+}
+
 std::string sessionPath(dataManager* manager) {
   MVNSession* session = manager ? manager->getPSession() : nullptr;
   return session ? session->filePath : std::string();
@@ -126,12 +137,8 @@ void MarvaneNew::initPlatform() {
     delete configInstances;
     return;
   }
-  IEntityModel model;
-  model.versionNo = maxNo;
-  model.modelCode = "PM";
-  model.modelName = kProjectManageModel;
-  model.filePath = kProjectManagePath;
-  model.description = "新MVNProjectManage数据模型实例";
+  const IEntityModel model =
+      entityModel(kProjectManageModel, "PM", maxNo, kProjectManagePath, "新MVNProjectManage数据模型实例");
   MVNSession* session = nullptr;
   logStep(configInstances->createEntityModelInstance_Create(model, session, 1),
           "MarvaneNew::MarvaneNew()::pMyConfigInstanceDM->createEntityModelInstance_Create()");
@@ -340,12 +347,7 @@ ResultMsg MarvaneNew::createNewMVN(std::string modelName, std::string fileName, 
     delete configInstances;
     return {1, _currPlatformStatus};
   }
-  IEntityModel model;
-  model.versionNo = maxNo;
-  model.modelCode = StringHelper::int2String(modelCode);
-  model.modelName = modelName;
-  model.filePath = path;
-  model.description = description;
+  const IEntityModel model = entityModel(modelName, StringHelper::int2String(modelCode), maxNo, path, description);
   MVNSession* created = nullptr;
   result = configInstances->createEntityModelInstance_Create(model, created, 1);
   logStep(result, "MarvaneNew::createNewMVN()::pMyConfigInstanceDM->createEntityModelInstance_Create() ");

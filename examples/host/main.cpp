@@ -2,6 +2,7 @@
 // tool, starts the library on it and walks a project through its life,
 // printing each step and its outcome. Exits with 1 when a step failed.
 
+#include <iconv.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include "MVNService/FolderHelper.h"
 #include "core/DAO.h"
 #include "core/MarvaneNew.h"
+#include "rulecheck/Csr_Tank_Sloshing_SectionDAO.h"
 #include "workspace/BlobTestDAO.h"
 #include "workspace/ProjectDAO.h"
 #include "workspace/TaskDAO.h"
@@ -26,9 +28,24 @@ using namespace MarvaneSpace;
 
 int failedSteps = 0;
 
+// The library's messages are GBK bytes; the terminal reads UTF-8.
+std::string readable(const std::string& gbk) {
+  iconv_t converter = iconv_open("UTF-8", "GBK");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return gbk;
+  std::string utf8(gbk.size() * 2 + 4, '\0');
+  char* in = const_cast<char*>(gbk.data());
+  char* out = utf8.data();
+  std::size_t inLeft = gbk.size(), outLeft = utf8.size();
+  const bool converted = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+  iconv_close(converter);
+  if (!converted) return gbk;
+  utf8.resize(utf8.size() - outLeft);
+  return utf8;
+}
+
 bool step(const std::string& what, const ResultMsg& result) {
   std::printf("%-52s code %d%s%s\n", what.c_str(), result.code, result.message.empty() ? "" : "  ",
-              result.message.c_str());
+              readable(result.message).c_str());
   if (result.code != 0) ++failedSteps;
   return result.code == 0;
 }
@@ -90,6 +107,27 @@ void storeAndReadRecords() {
   }
 }
 
+// Rule-check records of two tanks: deferred saves, ids from the commit, a keyed read.
+void storeSloshingSections() {
+  std::vector<Csr_Tank_Sloshing_SectionDAO> sections(4);
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    sections[i].TankID = i < 2 ? 11 : 12;
+    sections[i].Frame = 40 + static_cast<int>(i);
+    sections[i].OffsetX = 1.25 * static_cast<double>(i);
+    sections[i].save(1);
+  }
+  const ResultMsg committed = MarvaneNew::updateCommit();
+  step("commit four sloshing sections of tanks 11 and 12", committed);
+  const std::vector<int> ids = DAO::returnMsgToVId(committed.message);
+  for (std::size_t i = 0; i < sections.size() && i < ids.size(); ++i) sections[i].id = ids[i];
+  std::list<Csr_Tank_Sloshing_SectionDAO*> ofTank;
+  step("find the sections of tank 12", Csr_Tank_Sloshing_SectionDAO::FindByTankID(12, ofTank));
+  for (Csr_Tank_Sloshing_SectionDAO* section : ofTank) {
+    std::printf("  id %d  frame %d  offset %g\n", section->id, section->Frame, section->OffsetX);
+    delete section;
+  }
+}
+
 void listOpenedProjects() {
   std::list<ProjectDAO*> opened;
   step("list the opened projects", ProjectDAO::FindAllProjectOpened(opened));
@@ -142,6 +180,7 @@ int main(int argc, char** argv) {
   std::printf("  project file: %s\n  created %s\n", project.projectFilePath().c_str(), project.CreateTime.c_str());
 
   storeAndReadRecords();
+  storeSloshingSections();
 
   ProjectDAO reopened;
   reopened.FolderPath = project.FolderPath;

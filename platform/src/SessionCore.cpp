@@ -49,6 +49,29 @@ std::string columnText(sqlite3_stmt* stmt, int index) {
               : std::string();
 }
 
+// Errors after which the storage itself is in doubt, not just one change.
+bool isStorageFailure(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOMEM:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_PROTOCOL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A path holding a NUL byte would name another file once it reaches the system.
+ResultMsg refuseNulInPath(const std::string& path) {
+  const std::size_t nul = path.find('\0');
+  if (nul == std::string::npos) return {};
+  return {1, "a file path must not hold a NUL byte: " + path.substr(0, nul) + "\\0..."};
+}
+
 }  // namespace
 
 ResultMsg checkSchemaNames(const std::vector<TableSchema>& tables) {
@@ -73,20 +96,6 @@ std::string createTableSql(const TableSchema& table) {
     sql += ", " + quoteIdentifier(column.name) + " " + columnDeclaration(column.kind);
   }
   return sql + ")";
-}
-
-std::string quoteIdentifier(const std::string& name) {
-  std::string quoted = "\"";
-  for (char c : name) {
-    quoted += c;
-    if (c == '"') quoted += '"';
-  }
-  return quoted + "\"";
-}
-
-const ColumnSchema* TableInfo::find(const std::string& column) const {
-  auto it = position.find(column);
-  return it == position.end() ? nullptr : &columns[it->second];
 }
 
 Statement::~Statement() { sqlite3_finalize(stmt_); }
@@ -115,6 +124,7 @@ ResultMsg SessionCore::error(int rc, const std::string& what) const {
 }
 
 ResultMsg SessionCore::open(const std::string& path, std::unique_ptr<SessionCore>& core) {
+  if (ResultMsg refused = refuseNulInPath(path); refused.code != 0) return refused;
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return {1, "database file does not exist: " + path};
   if (!std::filesystem::is_regular_file(path, ec)) return {1, "not a database file: " + path};
@@ -124,6 +134,8 @@ ResultMsg SessionCore::open(const std::string& path, std::unique_ptr<SessionCore
   int rc = sqlite3_open_v2(path.c_str(), &opened->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                            nullptr);
   if (rc != SQLITE_OK) return opened->error(rc, "cannot open " + path);
+  // SQLite falls back to reading only when the file cannot be written.
+  if (sqlite3_db_readonly(opened->db, "main") == 1) return {SQLITE_READONLY, "the file cannot be written: " + path};
   sqlite3_extended_result_codes(opened->db, 1);
   sqlite3_busy_timeout(opened->db, kBusyTimeoutMs);
 
@@ -147,9 +159,26 @@ ResultMsg SessionCore::open(const std::string& path, std::unique_ptr<SessionCore
   }
   sqlite3_reset(stmt);
   if (rc != SQLITE_DONE) return opened->error(rc, "cannot read " + path);
+  result = opened->checkIntact();
+  if (result.code != 0) return result;
   result = opened->loadSchema();
   if (result.code != 0) return result;
   core = std::move(opened);
+  return {};
+}
+
+ResultMsg SessionCore::checkIntact() {
+  sqlite3_stmt* stmt = nullptr;
+  ResultMsg result = prepare("PRAGMA quick_check", stmt);
+  if (result.code != 0) return result;
+  std::string verdict;
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    if (verdict.empty()) verdict = columnText(stmt, 0);
+  }
+  sqlite3_reset(stmt);
+  if (rc != SQLITE_DONE) return error(rc, "the file is damaged: " + path);
+  if (verdict != "ok") return {SQLITE_CORRUPT, "the file is damaged: " + path + " (" + verdict + ")"};
   return {};
 }
 
@@ -207,6 +236,8 @@ ResultMsg SessionCore::bind(sqlite3_stmt* stmt, int index, const BoundValue& val
 
 ResultMsg SessionCore::beginWrite() {
   if (!broken_.empty()) return {SQLITE_IOERR, broken_};
+  // Changes made after a lost batch would be committed without it.
+  if (!lostPending_.empty()) return {SQLITE_ABORT, lostPending_ + "; no change is taken until the next commit"};
   if (inTransaction_) return {};
   if (sqlite3_db_readonly(db, "main") == 1) {
     return {SQLITE_READONLY, "the file is open for reading only: " + path};
@@ -230,12 +261,15 @@ void SessionCore::notePending(const std::string& sql) {
 
 ResultMsg SessionCore::writeFailed(int rc, const std::string& what) {
   ResultMsg result = error(rc, what);
-  if (inTransaction_ && sqlite3_get_autocommit(db) != 0) {
-    // SQLite gave up the whole transaction (I/O error, full disk, ...).
-    inTransaction_ = false;
-    lostPending_ = "the pending changes were rolled back after an earlier error: " + result.message;
-    insertedIds_.clear();
-  }
+  if (!inTransaction_) return result;
+  // A change refused on its own (a constraint, a busy file) is undone alone.
+  // After a failure of the storage the pending changes are stored together
+  // or not at all: SQLite may have given up the whole transaction already
+  // (I/O error, full disk) or only this statement (a journal that could not
+  // be opened); either way the rest goes too, and the next commit says so.
+  if (sqlite3_get_autocommit(db) == 0 && !isStorageFailure(rc)) return result;
+  rollback();
+  lostPending_ = "the pending changes were rolled back after an earlier error: " + result.message;
   return result;
 }
 
@@ -248,8 +282,9 @@ ResultMsg SessionCore::commit() {
   if (!inTransaction_) return {};
   int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
-    ResultMsg failed = error(rc, "commit failed, the pending changes were rolled back");
+    ResultMsg failed = error(rc, "commit failed");
     rollback();
+    failed.message += broken_.empty() ? "; the pending changes were rolled back" : "; " + broken_;
     return failed;
   }
   ResultMsg result;
@@ -265,7 +300,7 @@ void SessionCore::rollback() {
   if (sqlite3_get_autocommit(db) == 0 &&
       sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK &&
       sqlite3_get_autocommit(db) == 0) {
-    broken_ = "the file could not be rolled back after a failed commit and must be opened again: " +
+    broken_ = "the file could not be rolled back after a failed write and must be opened again: " +
               std::string(sqlite3_errmsg(db));
   }
   clearPending();
@@ -352,6 +387,7 @@ ResultMsg createDatabaseFile(const std::string& path, const FileIdentity& identi
                              const std::vector<TableSchema>& tables,
                              const std::vector<ModelSchema>& catalog) {
   if (path.empty()) return {1, "no file path given"};
+  if (ResultMsg refused = refuseNulInPath(path); refused.code != 0) return refused;
   std::error_code ec;
   if (std::filesystem::exists(path, ec) || std::filesystem::is_symlink(path, ec)) {
     return {1, "file already exists: " + path};

@@ -22,7 +22,10 @@ struct TableInfo {
   std::vector<ColumnSchema> columns;
   std::unordered_map<std::string, std::size_t> position;  // column name -> index
 
-  const ColumnSchema* find(const std::string& column) const;
+  const ColumnSchema* find(const std::string& column) const {
+    auto it = position.find(column);
+    return it == position.end() ? nullptr : &columns[it->second];
+  }
 };
 
 // What a database file says about itself.
@@ -72,6 +75,9 @@ struct BoundValue {
 struct SessionCore {
   ~SessionCore();
 
+  // Opens a file of this platform for reading and writing; a file that is
+  // read-only, foreign or damaged (PRAGMA quick_check), and a path holding a
+  // NUL byte, are refused.
   static ResultMsg open(const std::string& path, std::unique_ptr<SessionCore>& core);
 
   // Statements are prepared once per connection and reset after use.
@@ -81,21 +87,24 @@ struct SessionCore {
   ResultMsg exec(const std::string& sql);
   ResultMsg bind(sqlite3_stmt* stmt, int index, const BoundValue& value);
   // Starts the write transaction unless one is open; refuses while the
-  // session is broken.
+  // session is broken, and after a lost batch until the next commit.
   ResultMsg beginWrite();
   // Records a statement that changed data; errors roll nothing back by themselves.
   void notePending(const std::string& sql);
   void noteInserted(std::int64_t id) { insertedIds_.push_back(id); }
   ResultMsg writeIdentity(const FileIdentity& fileIdentity);
-  // To be called after a failed write: SQLite may have rolled back the whole
-  // transaction, in which case the next commit must fail instead of
-  // pretending that the earlier changes were stored.
+  // To be called after a failed write. A failure of the storage rolls back
+  // everything pending, so that a batch is never stored in part, and makes
+  // the next commit fail instead of pretending that the earlier changes were
+  // stored; a change refused on its own (a constraint) leaves the rest pending.
   ResultMsg writeFailed(int rc, const std::string& what);
   ResultMsg commit();
   void rollback();
   bool hasPending() const { return inTransaction_; }
   void finalizeStatements();
 
+  // Reads every page of the file once, so that damage shows before any row is touched.
+  ResultMsg checkIntact();
   ResultMsg loadSchema();
   const TableInfo* table(const std::string& name) const;
   ResultMsg requireTable(const std::string& name, const TableInfo*& info) const;
@@ -136,8 +145,17 @@ ResultMsg createDatabaseFile(const std::string& path, const FileIdentity& identi
 // Table names must not be the platform's own; no column may be "id".
 ResultMsg checkSchemaNames(const std::vector<TableSchema>& tables);
 
-// SQL text for a quoted identifier.
-std::string quoteIdentifier(const std::string& name);
+// SQL text for a quoted identifier. Inline, like TableInfo::find, so that
+// the condition parsing builds on its own (the fuzz target links only it).
+inline std::string quoteIdentifier(const std::string& name) {
+  std::string quoted = "\"";
+  for (char c : name) {
+    quoted += c;
+    if (c == '"') quoted += '"';
+  }
+  return quoted + "\"";
+}
+
 // The declared type of a column of the given kind, with its default.
 const char* columnDeclaration(int kind);
 std::string createTableSql(const TableSchema& table);

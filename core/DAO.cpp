@@ -22,6 +22,12 @@ namespace {
 
 constexpr const char* kFactoryLibrary = "ZEQ_DataCreatorD.dll";
 
+// Made once rather than at every finder call.
+const std::string& factoryLibraryName() {
+  static const std::string name = kFactoryLibrary;
+  return name;
+}
+
 std::string tickText(std::clock_t tick) { return StringHelper::int2String(static_cast<int>(tick)); }
 
 // The key of a column in a map: "_" + its base with the first letter lowered.
@@ -51,7 +57,7 @@ ResultMsg DAO::save(int commitFlag) {
   const std::clock_t start = std::clock();
   std::unique_ptr<Mapper> mapper(createMapper());
   if (!mapper) return {1, kNoMapperMessage};
-  const std::string table = mapper->entityInnerName;
+  const std::string& table = mapper->entityInnerName;
   LogManager* log = MarvaneNew::LOGGER();
   log->appendMsg("RUN:" + table + "::save()");
   InstanceDataManager* manager = getIDM();
@@ -95,7 +101,8 @@ ResultMsg DAO::save(int commitFlag) {
     log->appendMsg("RUN_END:" + table + "::save()");
     return result;
   }
-  MVNSession* session = manager->getPSession();
+  // The pending SQL text is only logged when an immediate commit fails.
+  MVNSession* session = commitFlag == 0 ? manager->getPSession() : nullptr;
   const std::string sql = session ? session->sqlText : std::string();
   result = commitUnlessDeferred(*manager, manager->updateITableData(std::move(row), byId), commitFlag);
   if (commitFlag == 0 && result.code != 0) {
@@ -183,7 +190,7 @@ std::string DAO::GetDAOClassName() {
 }
 
 ResultMsg DAO::CreateInstancePtr(std::string className, DAO*& record) {
-  void* library = DynamicLibrary::load(kFactoryLibrary);
+  void* library = DynamicLibrary::load(factoryLibraryName());
   if (!library) return {1, std::string("获取") + kFactoryLibrary + "失败"};
   auto createCreator = reinterpret_cast<CreateDAOObjectCreatorFunction>(
       DynamicLibrary::symbol(library, "CreateDAOObjectCreator"));

@@ -56,9 +56,12 @@ ResultMsg findRecords(const std::string& className, const char* operationName, C
 
   std::list<ITableData> rows;
   result = manager->getITableData(table, conditionsFor(*manager, table), rows, order);
-  for (const ITableData& row : rows) {
-    records.push_back(mapper->fromTableData(row));
+  // Each row is released once converted, so that the records reuse its memory
+  // and a large result does not hold every row and every record at once.
+  while (!rows.empty()) {
+    records.push_back(mapper->fromTableData(rows.front()));
     if (firstOnly) break;
+    rows.pop_front();
   }
   if (result.code != 0) {
     MarvaneNew::LOGGER()->appendError(table + "DAOFinder::" + operationName + "()", result.message);

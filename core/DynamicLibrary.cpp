@@ -25,7 +25,8 @@ std::string folderOfThisLibrary() {
 
 std::mutex loadedMutex;
 std::map<std::string, void*> loaded;
-std::map<std::pair<void*, std::string>, void*> symbols;
+// Per library; looked up by the caller's text, which is not copied.
+std::map<void*, std::map<std::string, void*, std::less<>>> symbols;
 
 }  // namespace
 
@@ -44,11 +45,11 @@ void* DynamicLibrary::load(const std::string& name) {
 
 void* DynamicLibrary::symbol(void* library, const char* name) {
   std::lock_guard<std::mutex> lock(loadedMutex);
-  auto key = std::make_pair(library, std::string(name));
-  auto it = symbols.find(key);
-  if (it != symbols.end()) return it->second;
+  std::map<std::string, void*, std::less<>>& known = symbols[library];
+  auto it = known.find(name);
+  if (it != known.end()) return it->second;
   void* address = dlsym(library, name);
-  symbols.emplace(std::move(key), address);
+  known.emplace(name, address);
   return address;
 }
 

@@ -4,6 +4,8 @@
 // defines TableOf<Record>::spec (its inner name and column list) and
 // instantiates TableRecord<Record, Base> once. Not part of the public headers.
 
+#include <charconv>
+#include <cstddef>
 #include <list>
 #include <string>
 #include <type_traits>
@@ -24,6 +26,20 @@ namespace MarvaneSpace {
 
 // Marks the column that stores DAO::name.
 struct NameColumn {};
+
+// The number a row's text holds. Text in the form the platform writes is
+// read in place; any other text (blanks, a '+', trailing characters, a value
+// out of range) goes to `convert`, the StringHelper function whose rules
+// decide. Both read such text to the same number, but StringHelper takes its
+// text by value, which would copy every value of every row.
+template <class Number>
+Number numberFrom(const std::string& text, Number (*convert)(std::string)) {
+  Number value{};
+  const char* end = text.data() + text.size();
+  const auto parsed = std::from_chars(text.data(), end, value);
+  if (!text.empty() && parsed.ec == std::errc() && parsed.ptr == end) return value;
+  return convert(text);
+}
 
 // One stored column: its inner name, its type code and the field it maps.
 template <class Record>
@@ -48,8 +64,8 @@ class Column {
 
   void fromText(Record& record, const std::string& text) const {
     switch (type_) {
-      case kColumnInteger: record.*int_ = StringHelper::string2int(text); break;
-      case kColumnDouble: record.*double_ = StringHelper::stringTodouble(text); break;
+      case kColumnInteger: record.*int_ = numberFrom(text, &StringHelper::string2int); break;
+      case kColumnDouble: record.*double_ = numberFrom(text, &StringHelper::stringTodouble); break;
       default: (isName_ ? record.name : record.*text_) = text; break;
     }
   }
@@ -105,6 +121,19 @@ class TableSpec {
   bool hasNameColumn = false;
   std::unordered_map<std::string, std::size_t> slotOf;  // column name -> index in `columns`
   RegisteredTable registration;
+
+  // The index in `columns` of the column named, or -1. Rows read from
+  // storage hold "id" and then the columns in the table's order, which is
+  // normally this list's, so the column that would sit at `slot` is tried
+  // before the name index.
+  std::ptrdiff_t columnAt(int slot, const std::string& name) const {
+    const auto expected = static_cast<std::size_t>(slot) - 1;
+    if (slot > 0 && expected < columns.size() && columns[expected].name() == name) {
+      return static_cast<std::ptrdiff_t>(expected);
+    }
+    auto it = slotOf.find(name);
+    return it == slotOf.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
+  }
 };
 
 template <class Record>
@@ -146,15 +175,17 @@ class TableMapper final : public MapperBaseOf<Record> {
     for (int slot = 0; slot < kTableDataColumns; ++slot) {
       const std::string& name = row.colName[slot];
       if (name.empty()) continue;
-      if (name == "id") {
-        if (!idFilled) record->id = StringHelper::string2int(row.colValue[slot]);
+      if (name.size() == 2 && name == "id") {
+        if (!idFilled) record->id = numberFrom(row.colValue[slot], &StringHelper::string2int);
         idFilled = true;
         continue;
       }
-      auto it = spec.slotOf.find(name);
-      if (it == spec.slotOf.end() || filled[it->second]) continue;
-      filled[it->second] = true;
-      spec.columns[it->second].fromText(*record, row.colValue[slot]);
+      const std::ptrdiff_t found = spec.columnAt(slot, name);
+      if (found < 0) continue;
+      const auto column = static_cast<std::size_t>(found);
+      if (filled[column]) continue;
+      filled[column] = true;
+      spec.columns[column].fromText(*record, row.colValue[slot]);
     }
     if (!idFilled) record->id = StringHelper::string2int("");
     for (std::size_t i = 0; i < spec.columns.size(); ++i) {

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "MVNService/MVNSession.h"
 #include "MVNService/StringHelper.h"
@@ -46,17 +48,75 @@ BoundValue rowValue(int type, const std::string& text) {
   return value;
 }
 
-std::string valueText(sqlite3_stmt* stmt, int index) {
+void readValueText(sqlite3_stmt* stmt, int index, std::string& text) {
   switch (sqlite3_column_type(stmt, index)) {
-    case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(stmt, index));
-    case SQLITE_FLOAT: return StringHelper::doubleTostring(sqlite3_column_double(stmt, index));
-    case SQLITE_NULL: return std::string();
+    case SQLITE_INTEGER: text = std::to_string(sqlite3_column_int64(stmt, index)); break;
+    case SQLITE_FLOAT: text = StringHelper::doubleTostring(sqlite3_column_double(stmt, index)); break;
+    case SQLITE_NULL: text.clear(); break;
     default: {
-      const auto* text = static_cast<const char*>(sqlite3_column_blob(stmt, index));
-      return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)))
-                  : std::string();
+      const auto* chars = static_cast<const char*>(sqlite3_column_blob(stmt, index));
+      if (chars) text.assign(chars, static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)));
+      else text.clear();
     }
   }
+}
+
+// What a read of a table fetches, made from its column list: the names and
+// type codes of "id" and of every readable column, and the statement text.
+// Kept per thread and made again whenever the table's columns differ from
+// those it was made from, so that a read per row does not quote and join
+// every name again.
+struct ReadLayout {
+  std::vector<ColumnSchema> madeFrom;
+  std::vector<std::string> names;
+  std::vector<int> types;
+  std::string selectSql;  // "SELECT id, ... FROM table"
+};
+
+bool sameColumns(const std::vector<ColumnSchema>& a, const std::vector<ColumnSchema>& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+           return x.kind == y.kind && x.name == y.name;
+         });
+}
+
+const ReadLayout& readLayoutOf(const std::string& tableName, const TableInfo& table) {
+  thread_local std::unordered_map<std::string, ReadLayout> layouts;
+  ReadLayout& layout = layouts[tableName];
+  if (!layout.selectSql.empty() && sameColumns(layout.madeFrom, table.columns)) return layout;
+  layout.madeFrom = table.columns;
+  layout.names.assign(1, "id");
+  layout.types.assign(1, kColumnInteger);
+  layout.selectSql = "SELECT id";
+  for (const ColumnSchema& column : table.columns) {
+    if (column.kind > kColumnDouble) continue;
+    layout.names.push_back(column.name);
+    layout.types.push_back(column.kind);
+    layout.selectSql += ", " + quoteIdentifier(column.name);
+  }
+  layout.selectSql += " FROM " + quoteIdentifier(tableName);
+  return layout;
+}
+
+bool namesColumns(const ITableData& row, const std::vector<std::string>& columns) {
+  return row.colCount >= 0 && static_cast<std::size_t>(row.colCount) == columns.size() &&
+         std::equal(columns.begin(), columns.end(), row.colName);
+}
+
+// The "UPDATE ... SET" text of a row's columns, kept and made again like the read layouts.
+const std::string& updateTextOf(const ITableData& row) {
+  struct UpdateText {
+    std::vector<std::string> columns;
+    std::string sql;
+  };
+  thread_local std::unordered_map<std::string, UpdateText> texts;
+  UpdateText& made = texts[row.tableName];
+  if (!made.sql.empty() && namesColumns(row, made.columns)) return made.sql;
+  made.columns.assign(row.colName, row.colName + row.colCount);
+  made.sql = "UPDATE " + quoteIdentifier(row.tableName) + " SET ";
+  for (int i = 0; i < row.colCount; ++i) {
+    made.sql += (i ? ", " : "") + quoteIdentifier(row.colName[i]) + " = ?" + std::to_string(i + 1);
+  }
+  return made.sql;
 }
 
 ResultMsg runChange(SessionCore& core, const std::string& sql, const std::vector<BoundValue>& values,
@@ -79,7 +139,7 @@ bool isVersionSuffix(const std::string& name, std::size_t underscore) {
                      [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
-bool sameLetters(const std::string& a, const std::string& b) {
+bool sameLetters(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
@@ -110,17 +170,21 @@ ResultMsg InstanceDataManager::writableRow(const ITableData& row, const TableInf
 }
 
 ResultMsg InstanceDataManager::addITableData(ITableData row, int /*mode*/) {
-  const TableInfo* table = nullptr;
-  ResultMsg result = writableRow(row, table);
-  if (result.code != 0) return result;
+  if (!session_) return noSession();
   SessionCore& core = *session_->core_;
+  // The columns of the insert prepared last for the table were checked when
+  // it was prepared; a row naming the same ones needs no look-up per column.
+  auto prepared = core.inserts.find(row.tableName);
+  const bool reuse = prepared != core.inserts.end() && prepared->second.stmt &&
+                     namesColumns(row, prepared->second.columns);
+  const TableInfo* table = nullptr;
+  ResultMsg result = reuse ? core.requireTable(row.tableName, table) : writableRow(row, table);
+  if (result.code != 0) return result;
   result = core.beginWrite();
   if (result.code != 0) return result;
 
-  SessionCore::InsertStatement& insert = core.inserts[row.tableName];
+  SessionCore::InsertStatement& insert = reuse ? prepared->second : core.inserts[row.tableName];
   const auto count = static_cast<std::size_t>(row.colCount);
-  bool reuse = insert.stmt && insert.columns.size() == count &&
-               std::equal(insert.columns.begin(), insert.columns.end(), row.colName);
   std::string sql;
   if (!reuse || core.owner->sqlText.empty()) {
     sql = "INSERT INTO " + quoteIdentifier(row.tableName) + " (";
@@ -159,15 +223,10 @@ ResultMsg InstanceDataManager::getITableData(std::string table, std::list<IQuery
   ResultMsg result = core.requireTable(table, info);
   if (result.code != 0) return result;
 
-  std::string sql = "SELECT id";
-  int readable = 1;
-  for (const ColumnSchema& column : info->columns) {
-    if (column.kind > kColumnDouble) continue;
-    sql += ", " + quoteIdentifier(column.name);
-    ++readable;
-  }
+  const ReadLayout& layout = readLayoutOf(table, *info);
+  const auto readable = static_cast<int>(layout.names.size());
   if (readable > kTableDataColumns) return {1, "table " + table + " has more columns than a row holds"};
-  sql += " FROM " + quoteIdentifier(table);
+  std::string sql = layout.selectSql;
   std::vector<BoundValue> values;
   result = appendWhere(table, *info, conditions, sql, values);
   if (result.code != 0) return result;
@@ -183,13 +242,10 @@ ResultMsg InstanceDataManager::getITableData(std::string table, std::list<IQuery
     row.tableName = table;
     row.colCount = readable;
     for (int i = 0; i < readable; ++i) {
-      row.colName[i] = sqlite3_column_name(stmt, i);
-      row.colValue[i] = valueText(stmt, i);
-    }
-    row.colType[0] = kColumnInteger;
-    int slot = 1;
-    for (const ColumnSchema& column : info->columns) {
-      if (column.kind <= kColumnDouble) row.colType[slot++] = column.kind;
+      const auto column = static_cast<std::size_t>(i);
+      row.colName[i] = layout.names[column];
+      row.colType[i] = layout.types[column];
+      readValueText(stmt, i, row.colValue[i]);
     }
   }
   sqlite3_reset(stmt);
@@ -202,13 +258,10 @@ ResultMsg InstanceDataManager::updateITableData(ITableData row, std::list<IQuery
   ResultMsg result = writableRow(row, table);
   if (result.code != 0) return result;
   SessionCore& core = *session_->core_;
-  std::string sql = "UPDATE " + quoteIdentifier(row.tableName) + " SET ";
+  std::string sql = updateTextOf(row);
   std::vector<BoundValue> values;
   values.reserve(static_cast<std::size_t>(row.colCount) + conditions.size());
-  for (int i = 0; i < row.colCount; ++i) {
-    sql += (i ? ", " : "") + quoteIdentifier(row.colName[i]) + " = ?" + std::to_string(i + 1);
-    values.push_back(rowValue(row.colType[i], row.colValue[i]));
-  }
+  for (int i = 0; i < row.colCount; ++i) values.push_back(rowValue(row.colType[i], row.colValue[i]));
   result = appendWhere(row.tableName, *table, conditions, sql, values);
   if (result.code != 0) return result;
   return runChange(core, sql, values, "cannot update " + row.tableName);
@@ -246,7 +299,7 @@ ResultMsg InstanceDataManager::getMNormalColInnerNameByName(std::string table, s
   if (result.code != 0) return result;
   for (const ColumnSchema& column : info->columns) {
     const std::size_t underscore = column.name.rfind('_');
-    if (isVersionSuffix(column.name, underscore) && sameLetters(column.name.substr(0, underscore), name)) {
+    if (isVersionSuffix(column.name, underscore) && sameLetters(std::string_view(column.name.data(), underscore), name)) {
       innerName = column.name;
       return {};
     }

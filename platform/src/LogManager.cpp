@@ -41,10 +41,11 @@ struct LogManager::Impl {
       std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
       stampSecond = now.tv_sec;
     }
-    char micros[16];
-    std::snprintf(micros, sizeof micros, ".%06ld ", static_cast<long>(now.tv_usec));
+    char micros[] = ".000000 ";
+    long rest = static_cast<long>(now.tv_usec);
+    for (std::size_t digit = 6; digit > 0; --digit, rest /= 10) micros[digit] = static_cast<char>('0' + rest % 10);
     line.assign(stamp);
-    line += micros;
+    line.append(micros, sizeof micros - 1);
     line += kind;
   }
 
@@ -57,7 +58,8 @@ struct LogManager::Impl {
       else path.clear();  // an unwritable log must not fail every line
     }
     if (file) {
-      std::fwrite(line.data(), 1, line.size(), file);
+      // The stream is only used under the mutex; its own lock would be a second one per line.
+      fwrite_unlocked(line.data(), 1, line.size(), file);
       if (urgent) std::fflush(file);
     }
     if (observer) observer(line);

@@ -2,8 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <typeinfo>
 
@@ -28,7 +28,17 @@ const std::string& factoryLibraryName() {
   return name;
 }
 
-std::string tickText(std::clock_t tick) { return StringHelper::int2String(static_cast<int>(tick)); }
+// The ticks of the timing lines: milliseconds since the library was loaded,
+// which is what the C runtime's clock counts on the system the library was
+// first written for. Linux's clock counts processor time instead, through a
+// system call per reading that costs more than a tenth of a deferred save.
+const std::chrono::steady_clock::time_point kLoaded = std::chrono::steady_clock::now();
+
+long long tick() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kLoaded).count();
+}
+
+std::string tickText(long long ticks) { return StringHelper::int2String(static_cast<int>(ticks)); }
 
 // The key of a column in a map: "_" + its base with the first letter lowered.
 std::string mapKeyOf(const std::string& column, int daoType) {
@@ -54,7 +64,7 @@ Mapper* DAO::createMapper() { return nullptr; }
 InstanceDataManager* DAO::getIDM() { return nullptr; }
 
 ResultMsg DAO::save(int commitFlag) {
-  const std::clock_t start = std::clock();
+  const long long start = tick();
   std::unique_ptr<Mapper> mapper(createMapper());
   if (!mapper) return {1, kNoMapperMessage};
   const std::string& table = mapper->entityInnerName;
@@ -84,7 +94,7 @@ ResultMsg DAO::save(int commitFlag) {
         log->appendMsg("SQL: " + sql);
       }
     }
-    const std::clock_t end = std::clock();
+    const long long end = tick();
     log->appendMsg("time200=:" + tickText(end));
     log->appendMsg("time1=:" + tickText(start));
     log->appendMsg(">------------Insert 用时 time200 - time1: " + tickText(end - start));
@@ -93,9 +103,9 @@ ResultMsg DAO::save(int commitFlag) {
   }
 
   const std::list<IQueryCondition> byId{{"id", " = ", StringHelper::int2String(id), ""}};
-  std::list<ITableData> stored;
-  result = manager->getITableData(table, byId, stored, nullptr);
-  if (stored.empty()) {
+  bool stored = false;
+  result = manager->hasITableData(table, byId, stored);
+  if (!stored) {
     result = {1, "待update的DAO的ID，库内不存在，不能更新保存。"};
     log->appendError(table + "DAO::save()", result.message);
     log->appendMsg("RUN_END:" + table + "::save()");
@@ -109,7 +119,7 @@ ResultMsg DAO::save(int commitFlag) {
     log->appendError(table + "DAO::update()::commit()", result.message);
     log->appendMsg("SQL: " + sql);
   }
-  log->appendMsg(">------------Update 用时: " + tickText(std::clock() - start));
+  log->appendMsg(">------------Update 用时: " + tickText(tick() - start));
   log->appendMsg("RUN_END:" + table + "::save()");
   return result;
 }

@@ -54,15 +54,10 @@ ResultMsg findRecords(const std::string& className, const char* operationName, C
   InstanceDataManager* manager = prototype->getIDM();
   if (!manager) return databaseNotOpen(table);
 
-  std::list<ITableData> rows;
-  result = manager->getITableData(table, conditionsFor(*manager, table), rows, order);
-  // Each row is released once converted, so that the records reuse its memory
-  // and a large result does not hold every row and every record at once.
-  while (!rows.empty()) {
-    records.push_back(mapper->fromTableData(rows.front()));
-    if (firstOnly) break;
-    rows.pop_front();
-  }
+  result = manager->readITableData(table, conditionsFor(*manager, table), order, [&](const ITableData& row) {
+    records.push_back(mapper->fromTableData(row));
+    return !firstOnly;
+  });
   if (result.code != 0) {
     MarvaneNew::LOGGER()->appendError(table + "DAOFinder::" + operationName + "()", result.message);
   }

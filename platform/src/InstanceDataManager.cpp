@@ -61,62 +61,9 @@ void readValueText(sqlite3_stmt* stmt, int index, std::string& text) {
   }
 }
 
-// What a read of a table fetches, made from its column list: the names and
-// type codes of "id" and of every readable column, and the statement text.
-// Kept per thread and made again whenever the table's columns differ from
-// those it was made from, so that a read per row does not quote and join
-// every name again.
-struct ReadLayout {
-  std::vector<ColumnSchema> madeFrom;
-  std::vector<std::string> names;
-  std::vector<int> types;
-  std::string selectSql;  // "SELECT id, ... FROM table"
-};
-
-bool sameColumns(const std::vector<ColumnSchema>& a, const std::vector<ColumnSchema>& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
-           return x.kind == y.kind && x.name == y.name;
-         });
-}
-
-const ReadLayout& readLayoutOf(const std::string& tableName, const TableInfo& table) {
-  thread_local std::unordered_map<std::string, ReadLayout> layouts;
-  ReadLayout& layout = layouts[tableName];
-  if (!layout.selectSql.empty() && sameColumns(layout.madeFrom, table.columns)) return layout;
-  layout.madeFrom = table.columns;
-  layout.names.assign(1, "id");
-  layout.types.assign(1, kColumnInteger);
-  layout.selectSql = "SELECT id";
-  for (const ColumnSchema& column : table.columns) {
-    if (column.kind > kColumnDouble) continue;
-    layout.names.push_back(column.name);
-    layout.types.push_back(column.kind);
-    layout.selectSql += ", " + quoteIdentifier(column.name);
-  }
-  layout.selectSql += " FROM " + quoteIdentifier(tableName);
-  return layout;
-}
-
 bool namesColumns(const ITableData& row, const std::vector<std::string>& columns) {
   return row.colCount >= 0 && static_cast<std::size_t>(row.colCount) == columns.size() &&
          std::equal(columns.begin(), columns.end(), row.colName);
-}
-
-// The "UPDATE ... SET" text of a row's columns, kept and made again like the read layouts.
-const std::string& updateTextOf(const ITableData& row) {
-  struct UpdateText {
-    std::vector<std::string> columns;
-    std::string sql;
-  };
-  thread_local std::unordered_map<std::string, UpdateText> texts;
-  UpdateText& made = texts[row.tableName];
-  if (!made.sql.empty() && namesColumns(row, made.columns)) return made.sql;
-  made.columns.assign(row.colName, row.colName + row.colCount);
-  made.sql = "UPDATE " + quoteIdentifier(row.tableName) + " SET ";
-  for (int i = 0; i < row.colCount; ++i) {
-    made.sql += (i ? ", " : "") + quoteIdentifier(row.colName[i]) + " = ?" + std::to_string(i + 1);
-  }
-  return made.sql;
 }
 
 ResultMsg runChange(SessionCore& core, const std::string& sql, const std::vector<BoundValue>& values,
@@ -169,39 +116,50 @@ ResultMsg InstanceDataManager::writableRow(const ITableData& row, const TableInf
   return {};
 }
 
-ResultMsg InstanceDataManager::addITableData(ITableData row, int /*mode*/) {
+ResultMsg InstanceDataManager::checkedRow(const ITableData& row, bool forInsert, const TableInfo*& table,
+                                          RowStatement*& statement) {
   if (!session_) return noSession();
   SessionCore& core = *session_->core_;
-  // The columns of the insert prepared last for the table were checked when
-  // it was prepared; a row naming the same ones needs no look-up per column.
-  auto prepared = core.inserts.find(row.tableName);
-  const bool reuse = prepared != core.inserts.end() && prepared->second.stmt &&
-                     namesColumns(row, prepared->second.columns);
+  auto& cache = forInsert ? core.inserts : core.updates;
+  // The columns of the statement made last for the table were checked when
+  // it was made; a row naming the same ones needs no look-up per column.
+  auto made = cache.find(row.tableName);
+  if (made != cache.end() && !made->second.text.empty() && namesColumns(row, made->second.columns)) {
+    statement = &made->second;
+    return core.requireTable(row.tableName, table);
+  }
+  statement = nullptr;
+  return writableRow(row, table);
+}
+
+ResultMsg InstanceDataManager::addITableData(ITableData row, int /*mode*/) {
   const TableInfo* table = nullptr;
-  ResultMsg result = reuse ? core.requireTable(row.tableName, table) : writableRow(row, table);
+  RowStatement* known = nullptr;
+  ResultMsg result = checkedRow(row, true, table, known);
   if (result.code != 0) return result;
+  SessionCore& core = *session_->core_;
   result = core.beginWrite();
   if (result.code != 0) return result;
 
-  SessionCore::InsertStatement& insert = reuse ? prepared->second : core.inserts[row.tableName];
+  const bool reuse = known != nullptr;
+  RowStatement& insert = reuse ? *known : core.inserts[row.tableName];
   const auto count = static_cast<std::size_t>(row.colCount);
-  std::string sql;
-  if (!reuse || core.owner->sqlText.empty()) {
-    sql = "INSERT INTO " + quoteIdentifier(row.tableName) + " (";
+  if (!reuse) {
+    std::string sql = "INSERT INTO " + quoteIdentifier(row.tableName) + " (";
     std::string params;
     for (std::size_t i = 0; i < count; ++i) {
       sql += (i ? ", " : "") + quoteIdentifier(row.colName[i]);
       params += i ? ", ?" : "?";
     }
     sql += ") VALUES (" + params + ")";
-  }
-  if (!reuse) {
     sqlite3_finalize(insert.stmt);
     insert.stmt = nullptr;
+    insert.text.clear();
     int rc = sqlite3_prepare_v3(core.db, sql.c_str(), static_cast<int>(sql.size()),
                                 SQLITE_PREPARE_PERSISTENT, &insert.stmt, nullptr);
     if (rc != SQLITE_OK) return core.error(rc, "cannot prepare an insert into " + row.tableName);
     insert.columns.assign(row.colName, row.colName + count);
+    insert.text = std::move(sql);
   }
   for (std::size_t i = 0; i < count; ++i) {
     result = core.bind(insert.stmt, static_cast<int>(i + 1), rowValue(row.colType[i], row.colValue[i]));
@@ -211,41 +169,75 @@ ResultMsg InstanceDataManager::addITableData(ITableData row, int /*mode*/) {
   sqlite3_reset(insert.stmt);
   if (rc != SQLITE_DONE) return core.writeFailed(rc, "cannot insert into " + row.tableName);
   core.noteInserted(sqlite3_last_insert_rowid(core.db));
-  if (!sql.empty()) core.notePending(sql);
+  core.notePending(insert.text);
   return {};
 }
 
 ResultMsg InstanceDataManager::getITableData(std::string table, std::list<IQueryCondition> conditions,
                                              std::list<ITableData>& rows, IOrderClause* order) {
+  return readITableData(table, conditions, order, [&rows](const ITableData& row) {
+    rows.push_back(row);
+    return true;
+  });
+}
+
+ResultMsg InstanceDataManager::hasITableData(const std::string& table, const std::list<IQueryCondition>& conditions,
+                                             bool& found) {
+  found = false;
   if (!session_) return noSession();
   SessionCore& core = *session_->core_;
   const TableInfo* info = nullptr;
   ResultMsg result = core.requireTable(table, info);
   if (result.code != 0) return result;
+  std::string sql = "SELECT 1 FROM " + quoteIdentifier(table);
+  std::vector<BoundValue> values;
+  result = appendWhere(table, *info, conditions, sql, values);
+  if (result.code != 0) return result;
+  sql += " LIMIT 1";
+  sqlite3_stmt* stmt = nullptr;
+  result = core.prepareBound(sql, values, stmt);
+  if (result.code != 0) return result;
+  const int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return core.error(rc, "cannot read " + table);
+  found = rc == SQLITE_ROW;
+  return {};
+}
 
-  const ReadLayout& layout = readLayoutOf(table, *info);
-  const auto readable = static_cast<int>(layout.names.size());
+ResultMsg InstanceDataManager::readITableData(const std::string& table, const std::list<IQueryCondition>& conditions,
+                                              IOrderClause* order,
+                                              const std::function<bool(const ITableData&)>& onRow) {
+  if (!session_) return noSession();
+  SessionCore& core = *session_->core_;
+  const TableInfo* info = nullptr;
+  ResultMsg result = core.requireTable(table, info);
+  if (result.code != 0) return result;
+  const auto readable = static_cast<int>(info->readNames.size());
   if (readable > kTableDataColumns) return {1, "table " + table + " has more columns than a row holds"};
-  std::string sql = layout.selectSql;
+
+  std::string sql = info->selectSql;
   std::vector<BoundValue> values;
   result = appendWhere(table, *info, conditions, sql, values);
   if (result.code != 0) return result;
   result = appendOrder(table, *info, order, sql);
   if (result.code != 0) return result;
-
   sqlite3_stmt* stmt = nullptr;
   result = core.prepareBound(sql, values, stmt);
   if (result.code != 0) return result;
+
+  // One row is filled again for every stored row: its names are set once and
+  // its values keep their memory from row to row.
+  ITableData row;
+  row.tableName = table;
+  row.colCount = readable;
+  std::copy(info->readNames.begin(), info->readNames.end(), row.colName);
+  std::copy(info->readTypes.begin(), info->readTypes.end(), row.colType);
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    ITableData& row = rows.emplace_back();
-    row.tableName = table;
-    row.colCount = readable;
-    for (int i = 0; i < readable; ++i) {
-      const auto column = static_cast<std::size_t>(i);
-      row.colName[i] = layout.names[column];
-      row.colType[i] = layout.types[column];
-      readValueText(stmt, i, row.colValue[i]);
+    for (int i = 0; i < readable; ++i) readValueText(stmt, i, row.colValue[i]);
+    if (!onRow(row)) {
+      rc = SQLITE_DONE;
+      break;
     }
   }
   sqlite3_reset(stmt);
@@ -255,10 +247,19 @@ ResultMsg InstanceDataManager::getITableData(std::string table, std::list<IQuery
 
 ResultMsg InstanceDataManager::updateITableData(ITableData row, std::list<IQueryCondition> conditions) {
   const TableInfo* table = nullptr;
-  ResultMsg result = writableRow(row, table);
+  RowStatement* known = nullptr;
+  ResultMsg result = checkedRow(row, false, table, known);
   if (result.code != 0) return result;
   SessionCore& core = *session_->core_;
-  std::string sql = updateTextOf(row);
+  if (!known) {
+    known = &core.updates[row.tableName];
+    known->columns.assign(row.colName, row.colName + row.colCount);
+    known->text = "UPDATE " + quoteIdentifier(row.tableName) + " SET ";
+    for (int i = 0; i < row.colCount; ++i) {
+      known->text += (i ? ", " : "") + quoteIdentifier(row.colName[i]) + " = ?" + std::to_string(i + 1);
+    }
+  }
+  std::string sql = known->text;
   std::vector<BoundValue> values;
   values.reserve(static_cast<std::size_t>(row.colCount) + conditions.size());
   for (int i = 0; i < row.colCount; ++i) values.push_back(rowValue(row.colType[i], row.colValue[i]));

@@ -367,6 +367,16 @@ ResultMsg SessionCore::loadSchema() {
     }
     sqlite3_reset(info);
     if (rc != SQLITE_DONE) return error(rc, "cannot read the columns of " + name);
+    table.readNames.assign(1, "id");
+    table.readTypes.assign(1, kColumnInteger);
+    table.selectSql = "SELECT id";
+    for (const ColumnSchema& column : table.columns) {
+      if (column.kind > kColumnDouble) continue;  // blobs are read on their own
+      table.readNames.push_back(column.name);
+      table.readTypes.push_back(column.kind);
+      table.selectSql += ", " + quoteIdentifier(column.name);
+    }
+    table.selectSql += " FROM " + quoteIdentifier(name);
   }
   schema = std::move(loaded);
   return {};

@@ -22,6 +22,12 @@ struct TableInfo {
   std::vector<ColumnSchema> columns;
   std::unordered_map<std::string, std::size_t> position;  // column name -> index
 
+  // What a read of the table fetches, made when the schema is loaded: "id"
+  // and every readable column, their type codes, and the statement text.
+  std::vector<std::string> readNames;
+  std::vector<int> readTypes;
+  std::string selectSql;  // "SELECT id, ... FROM table"
+
   const ColumnSchema* find(const std::string& column) const {
     auto it = position.find(column);
     return it == position.end() ? nullptr : &columns[it->second];
@@ -68,6 +74,16 @@ struct BoundValue {
     value.text = &borrowed;
     return value;
   }
+};
+
+// The last insert and the last update text of a table, kept with the
+// columns they name, so that a batch of rows of one table makes and checks
+// them once. The insert is prepared here; the update text goes on to the
+// statement cache with the conditions of each call.
+struct RowStatement {
+  std::vector<std::string> columns;
+  std::string text;
+  sqlite3_stmt* stmt = nullptr;
 };
 
 // The connection behind one session: statements, the pending transaction,
@@ -117,13 +133,9 @@ struct SessionCore {
   FileIdentity identity;
   std::map<std::string, TableInfo> schema;
 
-  // The last insert statement, kept per table with the columns it names, so
-  // that a batch of rows of one table prepares it once.
-  struct InsertStatement {
-    std::vector<std::string> columns;
-    sqlite3_stmt* stmt = nullptr;
-  };
-  std::unordered_map<std::string, InsertStatement> inserts;
+  // Per table; see RowStatement.
+  std::unordered_map<std::string, RowStatement> inserts;
+  std::unordered_map<std::string, RowStatement> updates;
 
  private:
   void clearPending();

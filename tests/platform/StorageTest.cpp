@@ -110,6 +110,26 @@ TEST_F(StorageTest, RowsComeBackWithIdAndEveryColumnUnderItsStoredName) {
   EXPECT_EQ(row.getColValueByName("CWeight_1"), "0.1");
 }
 
+TEST_F(StorageTest, RowsComeOneAtATimeAndExistenceIsAnsweredWithoutReadingThem) {
+  for (int i = 0; i < 3; ++i) data_->addITableData(part("p" + std::to_string(i), i, 0.5), 1);
+  std::vector<std::string> seen;
+  const ResultMsg read = data_->readITableData("T_Part_1", {}, nullptr, [&seen](const ITableData& row) {
+    seen.push_back(row.getColValueByName("id") + ":" + row.getColValueByName("CName_1"));
+    return seen.size() < 2;
+  });
+  EXPECT_EQ(read.code, 0) << read.message;
+  EXPECT_EQ(seen, (std::vector<std::string>{"1:p0", "2:p1"}));
+
+  bool found = false;
+  EXPECT_EQ(data_->hasITableData("T_Part_1", {{"CCount_1", " = ", "2", ""}}, found).code, 0);
+  EXPECT_TRUE(found);  // pending rows count
+  EXPECT_EQ(data_->hasITableData("T_Part_1", {{"id", " = ", "4", ""}}, found).code, 0);
+  EXPECT_FALSE(found);
+  EXPECT_NE(data_->hasITableData("T_Part_1", {{"id", " = ", "1 OR 1=1", ""}}, found).code, 0);
+  EXPECT_FALSE(found);
+  EXPECT_NE(data_->hasITableData("T_Missing_1", {}, found).code, 0);
+}
+
 TEST_F(StorageTest, UncommittedChangesAreGoneWhenTheSessionIsDeleted) {
   data_->addITableData(part("lost", 1, 1), 1);
   delete data_->getPSession();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -13,6 +14,7 @@
 namespace MarvaneSpace {
 
 struct TableInfo;
+struct RowStatement;
 
 // Reads and changes the rows of one session's file. Conditions name stored
 // columns ("id" or a column of the table); their operation must be one of
@@ -32,6 +34,13 @@ class MVN_SERVICE_API InstanceDataManager : public dataManager {
   // "id" and every stored column under its stored name. `order` may be null.
   ResultMsg getITableData(std::string table, std::list<IQueryCondition> conditions,
                           std::list<ITableData>& rows, IOrderClause* order);
+  // The rows getITableData would append, handed one at a time to `onRow` in
+  // one row object that is filled again for the next; a large result then
+  // needs the memory of one row. Stops after a row for which `onRow` gives false.
+  ResultMsg readITableData(const std::string& table, const std::list<IQueryCondition>& conditions,
+                           IOrderClause* order, const std::function<bool(const ITableData&)>& onRow);
+  // Whether a row of `table` meets `conditions`, without reading its values.
+  ResultMsg hasITableData(const std::string& table, const std::list<IQueryCondition>& conditions, bool& found);
   // Writes the row's columns into every row meeting `conditions`.
   ResultMsg updateITableData(ITableData row, std::list<IQueryCondition> conditions);
   ResultMsg deleteITableDataById(std::string table, int id);
@@ -76,6 +85,9 @@ class MVN_SERVICE_API InstanceDataManager : public dataManager {
   InstanceDataManager(MVNSession* session, bool keepsSession);
   // Checks that the row names columns of a table of the open file.
   ResultMsg writableRow(const ITableData& row, const TableInfo*& table);
+  // writableRow, or the statement kept for the table when the row names the
+  // columns it was made for (null otherwise).
+  ResultMsg checkedRow(const ITableData& row, bool forInsert, const TableInfo*& table, RowStatement*& statement);
   std::vector<double> blobBuffer_;
 };
 

@@ -4,6 +4,7 @@
 // defines TableOf<Record>::spec (its inner name and column list) and
 // instantiates TableRecord<Record, Base> once. Not part of the public headers.
 
+#include <bitset>
 #include <charconv>
 #include <cstddef>
 #include <list>
@@ -170,7 +171,7 @@ class TableMapper final : public MapperBaseOf<Record> {
   DAO* fromTableData(const ITableData& row) override {
     const TableSpec<Record>& spec = TableOf<Record>::spec;
     auto* record = new Record();
-    std::vector<bool> filled(spec.columns.size(), false);
+    std::bitset<kTableDataColumns> filled;  // a row holds no more columns than that
     bool idFilled = false;
     for (int slot = 0; slot < kTableDataColumns; ++slot) {
       const std::string& name = row.colName[slot];

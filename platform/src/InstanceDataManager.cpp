@@ -12,6 +12,7 @@
 #include "MVNService/MVNSession.h"
 #include "MVNService/StringHelper.h"
 #include "ModelCatalog.h"
+#include "NumberText.h"
 #include "SessionCore.h"
 #include "SqlConditions.h"
 
@@ -51,7 +52,7 @@ BoundValue rowValue(int type, const std::string& text) {
 void readValueText(sqlite3_stmt* stmt, int index, std::string& text) {
   switch (sqlite3_column_type(stmt, index)) {
     case SQLITE_INTEGER: text = std::to_string(sqlite3_column_int64(stmt, index)); break;
-    case SQLITE_FLOAT: text = StringHelper::doubleTostring(sqlite3_column_double(stmt, index)); break;
+    case SQLITE_FLOAT: assignDoubleText(sqlite3_column_double(stmt, index), text); break;
     case SQLITE_NULL: text.clear(); break;
     default: {
       const auto* chars = static_cast<const char*>(sqlite3_column_blob(stmt, index));

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "NumberText.h"
+
 namespace MarvaneSpace {
 
 namespace {
@@ -107,14 +109,24 @@ int StringHelper::string2int(std::string text) {
   return result.ec == std::errc() ? value : 0;
 }
 
-std::string StringHelper::doubleTostring(double value) {
+void assignDoubleText(double value, std::string& text) {
   // Spelled out so that every NaN, whatever its sign or payload, reads back.
-  if (std::isnan(value)) return "nan";
-  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  if (result.ec != std::errc()) return "0";
-  return std::string(buffer, result.ptr);
+  if (std::isnan(value)) {
+    text.assign("nan");
+  } else if (std::isinf(value)) {
+    text.assign(value < 0 ? "-inf" : "inf");
+  } else {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (result.ec == std::errc()) text.assign(buffer, result.ptr);
+    else text.assign("0");
+  }
+}
+
+std::string StringHelper::doubleTostring(double value) {
+  std::string text;
+  assignDoubleText(value, text);
+  return text;
 }
 
 double StringHelper::stringTodouble(std::string text) {

@@ -50,13 +50,14 @@ TEST_P(AllTablesTest, EveryColumnReadsBackAsStored) {
   EXPECT_EQ(mapper->entityInnerName, table.innerName);
 
   // The row holds exactly the declared columns, in order, never "id".
-  ITableData fresh;
-  ASSERT_EQ(mapper->toTableData(fresh, prototype.get()), 0);
-  EXPECT_EQ(fresh.tableName, table.innerName);
   std::vector<ColumnSchema> mapped;
   for (const ColumnSchema& column : table.columns) {
     if (column.kind <= kColumnDouble) mapped.push_back(column);
   }
+  ASSERT_LT(mapped.size(), static_cast<std::size_t>(kTableDataColumns)) << "a row read back holds \"id\" too";
+  ITableData fresh;
+  ASSERT_EQ(mapper->toTableData(fresh, prototype.get()), 0);
+  EXPECT_EQ(fresh.tableName, table.innerName);
   ASSERT_EQ(fresh.colCount, static_cast<int>(mapped.size()));
   for (int i = 0; i < fresh.colCount; ++i) {
     EXPECT_EQ(fresh.colName[i], mapped[static_cast<std::size_t>(i)].name);

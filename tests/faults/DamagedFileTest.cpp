@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "FaultVfs.h"
@@ -109,12 +111,41 @@ std::set<std::string> folderContent(const std::string& folder) {
   return content;
 }
 
-// Whether the permission bits of a file stop this process (they do not stop root).
+// Whether the permission bits of a file stop this process.
 bool permissionsHold(const std::string& path, int accessMode) {
   const int fd = ::open(path.c_str(), accessMode);
   if (fd >= 0) close(fd);
   return fd < 0;
 }
+
+// Permission bits do not stop root. Run as root, the calls of a permission
+// case take the file-system identity of an unprivileged user, to whom the
+// scratch folder is given, so that the bits apply as they would for a user.
+// The identity is the calling thread's, which is where SQLite opens files.
+class UnprivilegedFiles {
+ public:
+  explicit UnprivilegedFiles(const std::string& folder) {
+    if (geteuid() != 0) return;
+    constexpr uid_t kNobody = 65534;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) return;
+    }
+    if (lchown(folder.c_str(), kNobody, kNobody) != 0) return;
+    setfsgid(kNobody);
+    setfsuid(kNobody);
+    active_ = true;
+  }
+  ~UnprivilegedFiles() {
+    if (!active_) return;
+    setfsuid(0);
+    setfsgid(0);
+  }
+  UnprivilegedFiles(const UnprivilegedFiles&) = delete;
+  UnprivilegedFiles& operator=(const UnprivilegedFiles&) = delete;
+
+ private:
+  bool active_ = false;
+};
 
 class DamagedFileTest : public TestWorld, public ::testing::WithParamInterface<std::tuple<Damage, Opener>> {
  protected:
@@ -140,15 +171,19 @@ TEST_P(DamagedFileTest, IsRefusedClearlyAndLeftAsItWas) {
   const Damage& damage = std::get<0>(GetParam());
   const Opener& opener = std::get<1>(GetParam());
   damage.make(damagedPath_, StoredFile::bytes(goodPath_));
-  if (std::string(damage.name) == "NoReadPermission" && !permissionsHold(damagedPath_, O_RDONLY)) {
-    GTEST_SKIP() << "permission bits do not stop this process (root)";
-  }
-  if (std::string(damage.name) == "NoWritePermission" && !permissionsHold(damagedPath_, O_WRONLY)) {
-    GTEST_SKIP() << "permission bits do not stop this process (root)";
-  }
   const std::set<std::string> before = folderContent(scratch_->path() + "damaged");
-
-  const ResultMsg result = opener.open(damagedPath_);
+  ResultMsg result;
+  {
+    const std::string name = damage.name;
+    std::optional<UnprivilegedFiles> unprivileged;
+    if (name == "NoReadPermission" || name == "NoWritePermission") {
+      unprivileged.emplace(scratch_->path());
+      if (!permissionsHold(damagedPath_, name == "NoReadPermission" ? O_RDONLY : O_WRONLY)) {
+        GTEST_SKIP() << "permission bits do not stop this process";
+      }
+    }
+    result = opener.open(damagedPath_);
+  }
   EXPECT_NE(result.code, 0);
   EXPECT_NE(result.message, "");
   EXPECT_EQ(result.message.find("[versionType written on failure]"), std::string::npos);

@@ -41,21 +41,28 @@ void expect(bool holds, const std::string& what) {
   if (!holds) throw std::runtime_error(what);
 }
 
+enum class Road { Library, Raw };
+
 // Times both roads of a case over the iterations of one benchmark, changing
 // which runs first at every call so that neither always finds the warmer cache.
 class Comparison {
  public:
   Comparison(benchmark::State& state, Outcome outcome) : state_(state), outcome_(std::move(outcome)) {}
 
+  // `prepare(road)` runs untimed before each road (Road::Library, Road::Raw).
+  template <class Library, class Raw, class Prepare>
+  void run(Library library, Raw raw, Prepare prepare) {
+    const bool libraryFirst = calls_++ % 2 == 0;
+    for (Road road : {libraryFirst ? Road::Library : Road::Raw, libraryFirst ? Road::Raw : Road::Library}) {
+      prepare(road);
+      if (road == Road::Library) iterationLibrary_ += timed(library);
+      else iterationRaw_ += timed(raw);
+    }
+  }
+
   template <class Library, class Raw>
   void run(Library library, Raw raw) {
-    if (calls_++ % 2 == 0) {
-      iterationLibrary_ += timed(library);
-      iterationRaw_ += timed(raw);
-    } else {
-      iterationRaw_ += timed(raw);
-      iterationLibrary_ += timed(library);
-    }
+    run(library, raw, [](Road) {});
   }
 
   // The benchmark's own time is the library's.
@@ -333,12 +340,17 @@ void DeferredUpdate(benchmark::State& state) {
     Comparison comparison(state, {"deferred update: save(1) + updateCommit", std::to_string(rows), 0, 0, 0.0, true,
                                   rows});
     int round = 0;
-    for (auto _ : state) {
+    // Each road writes values the file does not hold yet: SQLite leaves a
+    // page that an update would not change unwritten, and the road that came
+    // second would otherwise find its work done.
+    const auto changeRecords = [&](Road) {
       ++round;
       for (Csr_PsmSloshingDAO* record : records) {
         record->Psloshmax += 1.0;
         record->TankName = "COT-" + std::to_string(round);
       }
+    };
+    for (auto _ : state) {
       int refused = 0;
       ResultMsg committed;
       comparison.run(
@@ -346,7 +358,7 @@ void DeferredUpdate(benchmark::State& state) {
             for (Csr_PsmSloshingDAO* record : records) refused += record->save(1).code != 0;
             committed = MarvaneNew::updateCommit();
           },
-          [&] { raw.update(records); });
+          [&] { raw.update(records); }, changeRecords);
       comparison.endIteration();
       expect(refused == 0 && committed.code == 0, "the library refused an update: " + committed.message);
     }

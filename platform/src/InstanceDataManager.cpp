@@ -67,6 +67,17 @@ bool namesColumns(const ITableData& row, const std::vector<std::string>& columns
          std::equal(columns.begin(), columns.end(), row.colName);
 }
 
+// The statement `head` makes for a table of the file, followed by the WHERE
+// clause of `conditions`, whose values go to `values`.
+ResultMsg conditionedSql(SessionCore& core, const std::string& table, const std::list<IQueryCondition>& conditions,
+                         const std::function<std::string(const TableInfo&)>& head, const TableInfo*& info,
+                         std::string& sql, std::vector<BoundValue>& values) {
+  ResultMsg result = core.requireTable(table, info);
+  if (result.code != 0) return result;
+  sql = head(*info);
+  return appendWhere(table, *info, conditions, sql, values);
+}
+
 ResultMsg runChange(SessionCore& core, const std::string& sql, const std::vector<BoundValue>& values,
                     const std::string& what) {
   ResultMsg result = core.beginWrite();
@@ -188,11 +199,11 @@ ResultMsg InstanceDataManager::hasITableData(const std::string& table, const std
   if (!session_) return noSession();
   SessionCore& core = *session_->core_;
   const TableInfo* info = nullptr;
-  ResultMsg result = core.requireTable(table, info);
-  if (result.code != 0) return result;
-  std::string sql = "SELECT 1 FROM " + quoteIdentifier(table);
+  std::string sql;
   std::vector<BoundValue> values;
-  result = appendWhere(table, *info, conditions, sql, values);
+  ResultMsg result = conditionedSql(
+      core, table, conditions, [&table](const TableInfo&) { return "SELECT 1 FROM " + quoteIdentifier(table); }, info,
+      sql, values);
   if (result.code != 0) return result;
   sql += " LIMIT 1";
   sqlite3_stmt* stmt = nullptr;
@@ -211,15 +222,13 @@ ResultMsg InstanceDataManager::readITableData(const std::string& table, const st
   if (!session_) return noSession();
   SessionCore& core = *session_->core_;
   const TableInfo* info = nullptr;
-  ResultMsg result = core.requireTable(table, info);
+  std::string sql;
+  std::vector<BoundValue> values;
+  ResultMsg result = conditionedSql(
+      core, table, conditions, [](const TableInfo& read) { return read.selectSql; }, info, sql, values);
   if (result.code != 0) return result;
   const auto readable = static_cast<int>(info->readNames.size());
   if (readable > kTableDataColumns) return {1, "table " + table + " has more columns than a row holds"};
-
-  std::string sql = info->selectSql;
-  std::vector<BoundValue> values;
-  result = appendWhere(table, *info, conditions, sql, values);
-  if (result.code != 0) return result;
   result = appendOrder(table, *info, order, sql);
   if (result.code != 0) return result;
   sqlite3_stmt* stmt = nullptr;
@@ -283,11 +292,11 @@ ResultMsg InstanceDataManager::deleteITableDataByCondition(std::string table,
   if (!session_) return noSession();
   SessionCore& core = *session_->core_;
   const TableInfo* info = nullptr;
-  ResultMsg result = core.requireTable(table, info);
-  if (result.code != 0) return result;
-  std::string sql = "DELETE FROM " + quoteIdentifier(table);
+  std::string sql;
   std::vector<BoundValue> values;
-  result = appendWhere(table, *info, conditions, sql, values);
+  ResultMsg result = conditionedSql(
+      core, table, conditions, [&table](const TableInfo&) { return "DELETE FROM " + quoteIdentifier(table); }, info,
+      sql, values);
   if (result.code != 0) return result;
   return runChange(core, sql, values, "cannot delete from " + table);
 }

@@ -4,8 +4,10 @@
 
 #include "MVNService/InstanceDataManager.h"
 #include "MVNService/LogManager.h"
+#include "MVNService/StoredRow.h"
 #include "MVNService/StringHelper.h"
 #include "RecordOperations.h"
+#include "StoredRowMapper.h"
 #include "core/DAO.h"
 #include "core/MarvaneNew.h"
 #include "core/Mapper.h"
@@ -54,8 +56,17 @@ ResultMsg findRecords(const std::string& className, const char* operationName, C
   InstanceDataManager* manager = prototype->getIDM();
   if (!manager) return databaseNotOpen(table);
 
-  result = manager->readITableData(table, conditionsFor(*manager, table), order, [&](const ITableData& row) {
-    records.push_back(mapper->fromTableData(row));
+  // Rows go to the records as they are read; a mapper of another kind than
+  // the tables' own gets each one as text.
+  const auto* direct = dynamic_cast<const StoredRowMapper*>(mapper.get());
+  ITableData text;
+  result = manager->readStoredRows(table, conditionsFor(*manager, table), order, [&](const StoredRow& row) {
+    if (direct) {
+      records.push_back(direct->fromStoredRow(row));
+    } else {
+      row.toTableData(text);
+      records.push_back(mapper->fromTableData(text));
+    }
     return !firstOnly;
   });
   if (result.code != 0) {

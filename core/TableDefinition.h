@@ -7,6 +7,8 @@
 #include <bitset>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <list>
 #include <string>
 #include <type_traits>
@@ -14,7 +16,9 @@
 #include <vector>
 
 #include "MVNService/ModelSchema.h"
+#include "MVNService/StoredRow.h"
 #include "MVNService/StringHelper.h"
+#include "StoredRowMapper.h"
 #include "core/DAOFinder.h"
 #include "core/TableRecord.h"
 #include "core/TableRegistry.h"
@@ -40,6 +44,23 @@ Number numberFrom(const std::string& text, Number (*convert)(std::string)) {
   const auto parsed = std::from_chars(text.data(), end, value);
   if (!text.empty() && parsed.ec == std::errc() && parsed.ptr == end) return value;
   return convert(text);
+}
+
+inline std::string storedText(const StoredRow& row, int slot) {
+  std::string text;
+  row.textAt(slot, text);
+  return text;
+}
+
+// An int column's value: a stored integer in range is taken as it is; any
+// other value is read from its text, as a text row would be.
+inline int storedInt(const StoredRow& row, int slot) {
+  std::int64_t value = 0;
+  if (row.integerAt(slot, value) && value >= std::numeric_limits<int>::min() &&
+      value <= std::numeric_limits<int>::max()) {
+    return static_cast<int>(value);
+  }
+  return numberFrom(storedText(row, slot), &StringHelper::string2int);
 }
 
 // One stored column: its inner name, its type code and the field it maps.
@@ -68,6 +89,21 @@ class Column {
       case kColumnInteger: record.*int_ = numberFrom(text, &StringHelper::string2int); break;
       case kColumnDouble: record.*double_ = numberFrom(text, &StringHelper::stringTodouble); break;
       default: (isName_ ? record.name : record.*text_) = text; break;
+    }
+  }
+
+  // What fromText makes of the stored value's text, taken without the text
+  // where the stored value already is the field's number.
+  void fromStored(Record& record, const StoredRow& row, int slot) const {
+    switch (type_) {
+      case kColumnInteger: record.*int_ = storedInt(row, slot); break;
+      case kColumnDouble: {
+        double value = 0.0;
+        if (row.doubleAt(slot, value)) record.*double_ = value;
+        else fromText(record, storedText(row, slot));
+        break;
+      }
+      default: row.textAt(slot, isName_ ? record.name : record.*text_); break;
     }
   }
 
@@ -148,7 +184,7 @@ using MapperBaseOf = std::conditional_t<std::is_base_of_v<totalDAO, Record>, tot
 // The mapper of every table, driven by its column list. Adds no data member,
 // so deleting it through a Mapper pointer releases it completely.
 template <class Record>
-class TableMapper final : public MapperBaseOf<Record> {
+class TableMapper final : public MapperBaseOf<Record>, public StoredRowMapper {
  public:
   TableMapper() { this->entityInnerName = TableOf<Record>::spec.innerName; }
 
@@ -166,18 +202,42 @@ class TableMapper final : public MapperBaseOf<Record> {
     return 0;
   }
 
-  // Each column takes the value of the first slot that carries its exact name
-  // (of all 80, whatever colCount says); a column no slot names reads as "".
-  DAO* fromTableData(const ITableData& row) override {
+  DAO* fromTableData(const ITableData& row) override { return fromRow(TextSlots{row}); }
+  DAO* fromStoredRow(const StoredRow& row) const override { return fromRow(StoredSlots{row}); }
+
+ private:
+  // The two kinds of row, seen slot by slot. A text row is searched through
+  // all its 80 slots, whatever colCount says.
+  struct TextSlots {
+    const ITableData& row;
+    int count() const { return kTableDataColumns; }
+    const std::string& name(int slot) const { return row.colName[slot]; }
+    int id(int slot) const { return numberFrom(row.colValue[slot], &StringHelper::string2int); }
+    void fill(const Column<Record>& column, Record& record, int slot) const {
+      column.fromText(record, row.colValue[slot]);
+    }
+  };
+  struct StoredSlots {
+    const StoredRow& row;
+    int count() const { return row.columnCount(); }
+    const std::string& name(int slot) const { return row.columnName(slot); }
+    int id(int slot) const { return storedInt(row, slot); }
+    void fill(const Column<Record>& column, Record& record, int slot) const { column.fromStored(record, row, slot); }
+  };
+
+  // Each column takes the value of the first slot that carries its exact
+  // name; a column no slot names reads as "".
+  template <class Slots>
+  static DAO* fromRow(const Slots& slots) {
     const TableSpec<Record>& spec = TableOf<Record>::spec;
     auto* record = new Record();
     std::bitset<kTableDataColumns> filled;  // a row holds no more columns than that
     bool idFilled = false;
-    for (int slot = 0; slot < kTableDataColumns; ++slot) {
-      const std::string& name = row.colName[slot];
+    for (int slot = 0; slot < slots.count(); ++slot) {
+      const std::string& name = slots.name(slot);
       if (name.empty()) continue;
       if (name.size() == 2 && name == "id") {
-        if (!idFilled) record->id = numberFrom(row.colValue[slot], &StringHelper::string2int);
+        if (!idFilled) record->id = slots.id(slot);
         idFilled = true;
         continue;
       }
@@ -186,7 +246,7 @@ class TableMapper final : public MapperBaseOf<Record> {
       const auto column = static_cast<std::size_t>(found);
       if (filled[column]) continue;
       filled[column] = true;
-      spec.columns[column].fromText(*record, row.colValue[slot]);
+      slots.fill(spec.columns[column], *record, slot);
     }
     if (!idFilled) record->id = StringHelper::string2int("");
     for (std::size_t i = 0; i < spec.columns.size(); ++i) {

@@ -10,9 +10,9 @@
 #include <unordered_map>
 
 #include "MVNService/MVNSession.h"
+#include "MVNService/StoredRow.h"
 #include "MVNService/StringHelper.h"
 #include "ModelCatalog.h"
-#include "NumberText.h"
 #include "SessionCore.h"
 #include "SqlConditions.h"
 
@@ -47,19 +47,6 @@ BoundValue rowValue(int type, const std::string& text) {
   value.kind = BoundValue::kText;
   value.text = &text;
   return value;
-}
-
-void readValueText(sqlite3_stmt* stmt, int index, std::string& text) {
-  switch (sqlite3_column_type(stmt, index)) {
-    case SQLITE_INTEGER: text = std::to_string(sqlite3_column_int64(stmt, index)); break;
-    case SQLITE_FLOAT: assignDoubleText(sqlite3_column_double(stmt, index), text); break;
-    case SQLITE_NULL: text.clear(); break;
-    default: {
-      const auto* chars = static_cast<const char*>(sqlite3_column_blob(stmt, index));
-      if (chars) text.assign(chars, static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)));
-      else text.clear();
-    }
-  }
 }
 
 bool namesColumns(const ITableData& row, const std::vector<std::string>& columns) {
@@ -187,8 +174,8 @@ ResultMsg InstanceDataManager::addITableData(ITableData row, int /*mode*/) {
 
 ResultMsg InstanceDataManager::getITableData(std::string table, std::list<IQueryCondition> conditions,
                                              std::list<ITableData>& rows, IOrderClause* order) {
-  return readITableData(table, conditions, order, [&rows](const ITableData& row) {
-    rows.push_back(row);
+  return readStoredRows(table, conditions, order, [&rows](const StoredRow& row) {
+    row.toTableData(rows.emplace_back());
     return true;
   });
 }
@@ -216,9 +203,9 @@ ResultMsg InstanceDataManager::hasITableData(const std::string& table, const std
   return {};
 }
 
-ResultMsg InstanceDataManager::readITableData(const std::string& table, const std::list<IQueryCondition>& conditions,
+ResultMsg InstanceDataManager::readStoredRows(const std::string& table, const std::list<IQueryCondition>& conditions,
                                               IOrderClause* order,
-                                              const std::function<bool(const ITableData&)>& onRow) {
+                                              const std::function<bool(const StoredRow&)>& onRow) {
   if (!session_) return noSession();
   SessionCore& core = *session_->core_;
   const TableInfo* info = nullptr;
@@ -227,24 +214,18 @@ ResultMsg InstanceDataManager::readITableData(const std::string& table, const st
   ResultMsg result = conditionedSql(
       core, table, conditions, [](const TableInfo& read) { return read.selectSql; }, info, sql, values);
   if (result.code != 0) return result;
-  const auto readable = static_cast<int>(info->readNames.size());
-  if (readable > kTableDataColumns) return {1, "table " + table + " has more columns than a row holds"};
+  if (info->readNames.size() > static_cast<std::size_t>(kTableDataColumns)) {
+    return {1, "table " + table + " has more columns than a row holds"};
+  }
   result = appendOrder(table, *info, order, sql);
   if (result.code != 0) return result;
   sqlite3_stmt* stmt = nullptr;
   result = core.prepareBound(sql, values, stmt);
   if (result.code != 0) return result;
 
-  // One row is filled again for every stored row: its names are set once and
-  // its values keep their memory from row to row.
-  ITableData row;
-  row.tableName = table;
-  row.colCount = readable;
-  std::copy(info->readNames.begin(), info->readNames.end(), row.colName);
-  std::copy(info->readTypes.begin(), info->readTypes.end(), row.colType);
+  const StoredRow row(stmt, table, *info);
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    for (int i = 0; i < readable; ++i) readValueText(stmt, i, row.colValue[i]);
     if (!onRow(row)) {
       rc = SQLITE_DONE;
       break;

@@ -10,6 +10,7 @@
 #include "MVNService/MVNService.h"
 #include "MVNService/MVNSession.h"
 #include "MVNService/MetaDataManager.h"
+#include "MVNService/StoredRow.h"
 #include "TestWorld.h"
 
 namespace MarvaneSpace {
@@ -112,18 +113,43 @@ TEST_F(StorageTest, RowsComeBackWithIdAndEveryColumnUnderItsStoredName) {
 
 TEST_F(StorageTest, RowsComeOneAtATimeAndExistenceIsAnsweredWithoutReadingThem) {
   for (int i = 0; i < 3; ++i) data_->addITableData(part("p" + std::to_string(i), i, 0.5), 1);
+  ITableData text = part("", 0, 0);
+  text.colValue[2] = "0.5";
+  data_->addITableData(text, 1);
   std::vector<std::string> seen;
-  const ResultMsg read = data_->readITableData("T_Part_1", {}, nullptr, [&seen](const ITableData& row) {
-    seen.push_back(row.getColValueByName("id") + ":" + row.getColValueByName("CName_1"));
+  const ResultMsg read = data_->readStoredRows("T_Part_1", {}, nullptr, [&seen](const StoredRow& row) {
+    std::int64_t count = -1;
+    double weight = -1;
+    std::string name = "stale";
+    row.textAt(1, name);
+    const bool integer = row.integerAt(2, count);
+    const bool real = row.doubleAt(3, weight);
+    seen.push_back(row.columnName(0) + " " + name + " " + std::to_string(integer) + std::to_string(count) + " " +
+                   std::to_string(real) + std::to_string(weight));
+    ITableData asText;
+    row.toTableData(asText);
+    EXPECT_EQ(asText.colCount, row.columnCount());
+    EXPECT_EQ(asText.getColValueByName("CName_1"), name);
     return seen.size() < 2;
   });
   EXPECT_EQ(read.code, 0) << read.message;
-  EXPECT_EQ(seen, (std::vector<std::string>{"1:p0", "2:p1"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"id p0 10 10.500000", "id p1 11 10.500000"}));
+
+  // The typed reads answer only for values stored as that type.
+  std::vector<std::string> types;
+  data_->readStoredRows("T_Part_1", {{"id", " = ", "4", ""}}, nullptr, [&types](const StoredRow& row) {
+    std::int64_t integer = 7;
+    double real = 7;
+    types.push_back(std::to_string(row.integerAt(1, integer)) + std::to_string(row.doubleAt(2, real)) +
+                    std::to_string(integer) + std::to_string(real));
+    return true;
+  });
+  EXPECT_EQ(types, (std::vector<std::string>{"0077.000000"}));
 
   bool found = false;
   EXPECT_EQ(data_->hasITableData("T_Part_1", {{"CCount_1", " = ", "2", ""}}, found).code, 0);
   EXPECT_TRUE(found);  // pending rows count
-  EXPECT_EQ(data_->hasITableData("T_Part_1", {{"id", " = ", "4", ""}}, found).code, 0);
+  EXPECT_EQ(data_->hasITableData("T_Part_1", {{"id", " = ", "5", ""}}, found).code, 0);
   EXPECT_FALSE(found);
   EXPECT_NE(data_->hasITableData("T_Part_1", {{"id", " = ", "1 OR 1=1", ""}}, found).code, 0);
   EXPECT_FALSE(found);

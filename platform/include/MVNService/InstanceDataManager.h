@@ -13,6 +13,7 @@
 
 namespace MarvaneSpace {
 
+class StoredRow;
 struct TableInfo;
 struct RowStatement;
 
@@ -34,11 +35,12 @@ class MVN_SERVICE_API InstanceDataManager : public dataManager {
   // "id" and every stored column under its stored name. `order` may be null.
   ResultMsg getITableData(std::string table, std::list<IQueryCondition> conditions,
                           std::list<ITableData>& rows, IOrderClause* order);
-  // The rows getITableData would append, handed one at a time to `onRow` in
-  // one row object that is filled again for the next; a large result then
-  // needs the memory of one row. Stops after a row for which `onRow` gives false.
-  ResultMsg readITableData(const std::string& table, const std::list<IQueryCondition>& conditions,
-                           IOrderClause* order, const std::function<bool(const ITableData&)>& onRow);
+  // The rows getITableData would append, handed one at a time to `onRow`
+  // as they are stored, before their values are written as text; a large
+  // result then needs no memory of its own. Stops after a row for which
+  // `onRow` gives false.
+  ResultMsg readStoredRows(const std::string& table, const std::list<IQueryCondition>& conditions,
+                           IOrderClause* order, const std::function<bool(const StoredRow&)>& onRow);
   // Whether a row of `table` meets `conditions`, without reading its values.
   ResultMsg hasITableData(const std::string& table, const std::list<IQueryCondition>& conditions, bool& found);
   // Writes the row's columns into every row meeting `conditions`.

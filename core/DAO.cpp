@@ -13,6 +13,7 @@
 #include "MVNService/MVNSession.h"
 #include "MVNService/StringHelper.h"
 #include "RecordOperations.h"
+#include "TypedRowMapper.h"
 #include "core/DAOObjectCreator.h"
 #include "core/MarvaneNew.h"
 #include "core/Mapper.h"
@@ -75,12 +76,16 @@ ResultMsg DAO::save(int commitFlag) {
     log->appendMsg("RUN_END:" + table + "::save()");
     return databaseNotOpen(table);
   }
+  // The record's values go to storage as they are; a mapper of another kind
+  // than the tables' own fills a text row instead.
+  auto* typed = dynamic_cast<TypedRowMapper*>(mapper.get());
+  const RowValues* values = typed ? typed->valuesOf(this) : nullptr;
   ITableData row;
-  mapper->toTableData(row, this);
+  if (!values) mapper->toTableData(row, this);
   ResultMsg result;
 
   if (id < 1) {
-    result = manager->addITableData(std::move(row), 1);
+    result = values ? manager->addRowValues(*values) : manager->addITableData(std::move(row), 1);
     if (commitFlag == 0) {
       MVNSession* session = manager->getPSession();
       const std::string sql = session ? session->sqlText : std::string();
@@ -114,7 +119,9 @@ ResultMsg DAO::save(int commitFlag) {
   // The pending SQL text is only logged when an immediate commit fails.
   MVNSession* session = commitFlag == 0 ? manager->getPSession() : nullptr;
   const std::string sql = session ? session->sqlText : std::string();
-  result = commitUnlessDeferred(*manager, manager->updateITableData(std::move(row), byId), commitFlag);
+  result = commitUnlessDeferred(
+      *manager, values ? manager->updateRowValues(*values, byId) : manager->updateITableData(std::move(row), byId),
+      commitFlag);
   if (commitFlag == 0 && result.code != 0) {
     log->appendError(table + "DAO::update()::commit()", result.message);
     log->appendMsg("SQL: " + sql);

@@ -7,7 +7,7 @@
 #include "MVNService/StoredRow.h"
 #include "MVNService/StringHelper.h"
 #include "RecordOperations.h"
-#include "StoredRowMapper.h"
+#include "TypedRowMapper.h"
 #include "core/DAO.h"
 #include "core/MarvaneNew.h"
 #include "core/Mapper.h"
@@ -58,7 +58,7 @@ ResultMsg findRecords(const std::string& className, const char* operationName, C
 
   // Rows go to the records as they are read; a mapper of another kind than
   // the tables' own gets each one as text.
-  const auto* direct = dynamic_cast<const StoredRowMapper*>(mapper.get());
+  const auto* direct = dynamic_cast<const TypedRowMapper*>(mapper.get());
   ITableData text;
   result = manager->readStoredRows(table, conditionsFor(*manager, table), order, [&](const StoredRow& row) {
     if (direct) {

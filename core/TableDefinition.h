@@ -16,9 +16,10 @@
 #include <vector>
 
 #include "MVNService/ModelSchema.h"
+#include "MVNService/RowValues.h"
 #include "MVNService/StoredRow.h"
 #include "MVNService/StringHelper.h"
-#include "StoredRowMapper.h"
+#include "TypedRowMapper.h"
 #include "core/DAOFinder.h"
 #include "core/TableRecord.h"
 #include "core/TableRegistry.h"
@@ -75,6 +76,16 @@ class Column {
   const std::string& name() const { return name_; }
   int type() const { return type_; }
   bool isName() const { return isName_; }
+
+  RowValue valueOf(const Record& record) const {
+    RowValue value;
+    switch (type_) {
+      case kColumnInteger: value.kind = RowValue::kInteger; value.integer = record.*int_; break;
+      case kColumnDouble: value.kind = RowValue::kDouble; value.real = record.*double_; break;
+      default: value.text = isName_ ? &record.name : &(record.*text_); break;
+    }
+    return value;
+  }
 
   std::string toText(const Record& record) const {
     switch (type_) {
@@ -181,10 +192,9 @@ struct TableOf {
 template <class Record>
 using MapperBaseOf = std::conditional_t<std::is_base_of_v<totalDAO, Record>, totalMapper, subDBMapper>;
 
-// The mapper of every table, driven by its column list. Adds no data member,
-// so deleting it through a Mapper pointer releases it completely.
+// The mapper of every table, driven by its column list.
 template <class Record>
-class TableMapper final : public MapperBaseOf<Record>, public StoredRowMapper {
+class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, public RowValues {
  public:
   TableMapper() { this->entityInnerName = TableOf<Record>::spec.innerName; }
 
@@ -205,7 +215,22 @@ class TableMapper final : public MapperBaseOf<Record>, public StoredRowMapper {
   DAO* fromTableData(const ITableData& row) override { return fromRow(TextSlots{row}); }
   DAO* fromStoredRow(const StoredRow& row) const override { return fromRow(StoredSlots{row}); }
 
+  const RowValues* valuesOf(const DAO* record) override {
+    valuesOf_ = dynamic_cast<const Record*>(record);
+    return valuesOf_ ? this : nullptr;
+  }
+  const std::string& tableName() const override { return this->entityInnerName; }
+  int columnCount() const override { return static_cast<int>(TableOf<Record>::spec.columns.size()); }
+  const std::string& columnName(int slot) const override {
+    return TableOf<Record>::spec.columns[static_cast<std::size_t>(slot)].name();
+  }
+  RowValue valueAt(int slot) const override {
+    return TableOf<Record>::spec.columns[static_cast<std::size_t>(slot)].valueOf(*valuesOf_);
+  }
+
  private:
+  const Record* valuesOf_ = nullptr;
+
   // The two kinds of row, seen slot by slot. A text row is searched through
   // all its 80 slots, whatever colCount says.
   struct TextSlots {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "MVNService/MVNSession.h"
+#include "MVNService/RowValues.h"
 #include "MVNService/StoredRow.h"
 #include "MVNService/StringHelper.h"
 #include "ModelCatalog.h"
@@ -21,37 +22,59 @@ namespace {
 
 ResultMsg noSession() { return {1, "the data manager has no open session"}; }
 
-// A row value bound with the type the writer gave it; text that does not
-// read as the declared number is stored as written rather than lost.
-BoundValue rowValue(int type, const std::string& text) {
-  BoundValue value;
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  if (type == kColumnInteger) {
-    std::int64_t integer = 0;
-    auto parsed = std::from_chars(begin, end, integer);
-    if (!text.empty() && parsed.ec == std::errc() && parsed.ptr == end) {
-      value.kind = BoundValue::kInteger;
-      value.integer = integer;
-      return value;
+// An ITableData seen as the values it stores: each value is bound with the
+// type the writer gave it, and text that does not read as the declared
+// number is stored as written rather than lost.
+class TextRow final : public RowValues {
+ public:
+  explicit TextRow(const ITableData& row) : row_(row) {}
+  const std::string& tableName() const override { return row_.tableName; }
+  int columnCount() const override { return row_.colCount; }
+  const std::string& columnName(int slot) const override { return row_.colName[slot]; }
+
+  RowValue valueAt(int slot) const override {
+    const std::string& text = row_.colValue[slot];
+    RowValue value;
+    value.text = &text;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (text.empty()) return value;
+    if (row_.colType[slot] == kColumnInteger) {
+      const auto parsed = std::from_chars(begin, end, value.integer);
+      if (parsed.ec == std::errc() && parsed.ptr == end) value.kind = RowValue::kInteger;
+    } else if (row_.colType[slot] == kColumnDouble) {
+      const auto parsed = std::from_chars(begin, end, value.real);
+      if (parsed.ec == std::errc() && parsed.ptr == end) value.kind = RowValue::kDouble;
     }
-  } else if (type == kColumnDouble) {
-    double real = 0.0;
-    auto parsed = std::from_chars(begin, end, real);
-    if (!text.empty() && parsed.ec == std::errc() && parsed.ptr == end) {
-      value.kind = BoundValue::kDouble;
-      value.real = real;
-      return value;
-    }
+    return value;
   }
-  value.kind = BoundValue::kText;
-  value.text = &text;
-  return value;
+
+ private:
+  const ITableData& row_;
+};
+
+BoundValue boundValue(const RowValue& value) {
+  BoundValue bound;
+  switch (value.kind) {
+    case RowValue::kInteger: bound.kind = BoundValue::kInteger; bound.integer = value.integer; break;
+    case RowValue::kDouble: bound.kind = BoundValue::kDouble; bound.real = value.real; break;
+    case RowValue::kText: bound = BoundValue::textOf(*value.text); break;
+  }
+  return bound;
 }
 
-bool namesColumns(const ITableData& row, const std::vector<std::string>& columns) {
-  return row.colCount >= 0 && static_cast<std::size_t>(row.colCount) == columns.size() &&
-         std::equal(columns.begin(), columns.end(), row.colName);
+bool namesColumns(const RowValues& row, const std::vector<std::string>& columns) {
+  if (row.columnCount() < 0 || static_cast<std::size_t>(row.columnCount()) != columns.size()) return false;
+  for (int slot = 0; slot < row.columnCount(); ++slot) {
+    if (row.columnName(slot) != columns[static_cast<std::size_t>(slot)]) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> columnNames(const RowValues& row) {
+  std::vector<std::string> names;
+  for (int slot = 0; slot < row.columnCount(); ++slot) names.push_back(row.columnName(slot));
+  return names;
 }
 
 // The statement `head` makes for a table of the file, followed by the WHERE
@@ -99,39 +122,41 @@ InstanceDataManager::InstanceDataManager(MVNSession* session, bool keepsSession)
 
 InstanceDataManager::~InstanceDataManager() = default;
 
-ResultMsg InstanceDataManager::writableRow(const ITableData& row, const TableInfo*& table) {
+ResultMsg InstanceDataManager::writableRow(const RowValues& row, const TableInfo*& table) {
   if (!session_) return noSession();
-  ResultMsg result = session_->core_->requireTable(row.tableName, table);
+  ResultMsg result = session_->core_->requireTable(row.tableName(), table);
   if (result.code != 0) return result;
-  if (row.colCount < 1 || row.colCount > kTableDataColumns) {
-    return {1, "a row of " + row.tableName + " must name between 1 and 80 columns"};
+  if (row.columnCount() < 1 || row.columnCount() > kTableDataColumns) {
+    return {1, "a row of " + row.tableName() + " must name between 1 and 80 columns"};
   }
-  for (int i = 0; i < row.colCount; ++i) {
-    const ColumnSchema* column = table->find(row.colName[i]);
+  for (int i = 0; i < row.columnCount(); ++i) {
+    const ColumnSchema* column = table->find(row.columnName(i));
     if (!column || column->kind > kColumnDouble) {
-      return {1, "no column '" + row.colName[i] + "' in table " + row.tableName};
+      return {1, "no column '" + row.columnName(i) + "' in table " + row.tableName()};
     }
   }
   return {};
 }
 
-ResultMsg InstanceDataManager::checkedRow(const ITableData& row, bool forInsert, const TableInfo*& table,
+ResultMsg InstanceDataManager::checkedRow(const RowValues& row, bool forInsert, const TableInfo*& table,
                                           RowStatement*& statement) {
   if (!session_) return noSession();
   SessionCore& core = *session_->core_;
   auto& cache = forInsert ? core.inserts : core.updates;
   // The columns of the statement made last for the table were checked when
   // it was made; a row naming the same ones needs no look-up per column.
-  auto made = cache.find(row.tableName);
+  auto made = cache.find(row.tableName());
   if (made != cache.end() && !made->second.text.empty() && namesColumns(row, made->second.columns)) {
     statement = &made->second;
-    return core.requireTable(row.tableName, table);
+    return core.requireTable(row.tableName(), table);
   }
   statement = nullptr;
   return writableRow(row, table);
 }
 
-ResultMsg InstanceDataManager::addITableData(ITableData row, int /*mode*/) {
+ResultMsg InstanceDataManager::addITableData(ITableData row, int /*mode*/) { return addRowValues(TextRow(row)); }
+
+ResultMsg InstanceDataManager::addRowValues(const RowValues& row) {
   const TableInfo* table = nullptr;
   RowStatement* known = nullptr;
   ResultMsg result = checkedRow(row, true, table, known);
@@ -140,14 +165,14 @@ ResultMsg InstanceDataManager::addITableData(ITableData row, int /*mode*/) {
   result = core.beginWrite();
   if (result.code != 0) return result;
 
-  const bool reuse = known != nullptr;
-  RowStatement& insert = reuse ? *known : core.inserts[row.tableName];
-  const auto count = static_cast<std::size_t>(row.colCount);
-  if (!reuse) {
-    std::string sql = "INSERT INTO " + quoteIdentifier(row.tableName) + " (";
+  const std::string& tableName = row.tableName();
+  RowStatement& insert = known ? *known : core.inserts[tableName];
+  const int count = row.columnCount();
+  if (!known) {
+    std::string sql = "INSERT INTO " + quoteIdentifier(tableName) + " (";
     std::string params;
-    for (std::size_t i = 0; i < count; ++i) {
-      sql += (i ? ", " : "") + quoteIdentifier(row.colName[i]);
+    for (int i = 0; i < count; ++i) {
+      sql += (i ? ", " : "") + quoteIdentifier(row.columnName(i));
       params += i ? ", ?" : "?";
     }
     sql += ") VALUES (" + params + ")";
@@ -156,17 +181,17 @@ ResultMsg InstanceDataManager::addITableData(ITableData row, int /*mode*/) {
     insert.text.clear();
     int rc = sqlite3_prepare_v3(core.db, sql.c_str(), static_cast<int>(sql.size()),
                                 SQLITE_PREPARE_PERSISTENT, &insert.stmt, nullptr);
-    if (rc != SQLITE_OK) return core.error(rc, "cannot prepare an insert into " + row.tableName);
-    insert.columns.assign(row.colName, row.colName + count);
+    if (rc != SQLITE_OK) return core.error(rc, "cannot prepare an insert into " + tableName);
+    insert.columns = columnNames(row);
     insert.text = std::move(sql);
   }
-  for (std::size_t i = 0; i < count; ++i) {
-    result = core.bind(insert.stmt, static_cast<int>(i + 1), rowValue(row.colType[i], row.colValue[i]));
+  for (int i = 0; i < count; ++i) {
+    result = core.bind(insert.stmt, i + 1, boundValue(row.valueAt(i)));
     if (result.code != 0) return result;
   }
   int rc = sqlite3_step(insert.stmt);
   sqlite3_reset(insert.stmt);
-  if (rc != SQLITE_DONE) return core.writeFailed(rc, "cannot insert into " + row.tableName);
+  if (rc != SQLITE_DONE) return core.writeFailed(rc, "cannot insert into " + tableName);
   core.noteInserted(sqlite3_last_insert_rowid(core.db));
   core.notePending(insert.text);
   return {};
@@ -237,26 +262,32 @@ ResultMsg InstanceDataManager::readStoredRows(const std::string& table, const st
 }
 
 ResultMsg InstanceDataManager::updateITableData(ITableData row, std::list<IQueryCondition> conditions) {
+  return updateRowValues(TextRow(row), conditions);
+}
+
+ResultMsg InstanceDataManager::updateRowValues(const RowValues& row, const std::list<IQueryCondition>& conditions) {
   const TableInfo* table = nullptr;
   RowStatement* known = nullptr;
   ResultMsg result = checkedRow(row, false, table, known);
   if (result.code != 0) return result;
   SessionCore& core = *session_->core_;
+  const std::string& tableName = row.tableName();
+  const int count = row.columnCount();
   if (!known) {
-    known = &core.updates[row.tableName];
-    known->columns.assign(row.colName, row.colName + row.colCount);
-    known->text = "UPDATE " + quoteIdentifier(row.tableName) + " SET ";
-    for (int i = 0; i < row.colCount; ++i) {
-      known->text += (i ? ", " : "") + quoteIdentifier(row.colName[i]) + " = ?" + std::to_string(i + 1);
+    known = &core.updates[tableName];
+    known->columns = columnNames(row);
+    known->text = "UPDATE " + quoteIdentifier(tableName) + " SET ";
+    for (int i = 0; i < count; ++i) {
+      known->text += (i ? ", " : "") + quoteIdentifier(row.columnName(i)) + " = ?" + std::to_string(i + 1);
     }
   }
   std::string sql = known->text;
   std::vector<BoundValue> values;
-  values.reserve(static_cast<std::size_t>(row.colCount) + conditions.size());
-  for (int i = 0; i < row.colCount; ++i) values.push_back(rowValue(row.colType[i], row.colValue[i]));
-  result = appendWhere(row.tableName, *table, conditions, sql, values);
+  values.reserve(static_cast<std::size_t>(count) + conditions.size());
+  for (int i = 0; i < count; ++i) values.push_back(boundValue(row.valueAt(i)));
+  result = appendWhere(tableName, *table, conditions, sql, values);
   if (result.code != 0) return result;
-  return runChange(core, sql, values, "cannot update " + row.tableName);
+  return runChange(core, sql, values, "cannot update " + tableName);
 }
 
 ResultMsg InstanceDataManager::deleteITableDataById(std::string table, int id) {

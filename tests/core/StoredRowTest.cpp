@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <limits>
 #include <list>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "MVNService/InstanceDataManager.h"
 #include "TestWorld.h"
@@ -55,8 +57,73 @@ class StoredRowTest : public TestWorld {
     return fieldsOf(*record);
   }
 
+  // Every stored cell of row `id` but "id", as its storage type and SQL literal.
+  std::vector<std::string> storedCells(int id) const {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    std::string select;
+    sqlite3_stmt* columns = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('T_Csr_PsmSloshing_2') WHERE name <> 'id'", -1,
+                       &columns, nullptr);
+    while (sqlite3_step(columns) == SQLITE_ROW) {
+      const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(columns, 0));
+      select += (select.empty() ? "" : ", ") + ("typeof(\"" + name + "\") || ':' || quote(\"" + name + "\")");
+    }
+    sqlite3_finalize(columns);
+    std::vector<std::string> cells;
+    sqlite3_stmt* row = nullptr;
+    const std::string sql = "SELECT " + select + " FROM T_Csr_PsmSloshing_2 WHERE id = " + std::to_string(id);
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &row, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    if (sqlite3_step(row) == SQLITE_ROW) {
+      for (int i = 0; i < sqlite3_column_count(row); ++i) {
+        cells.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(row, i)));
+      }
+    }
+    sqlite3_finalize(row);
+    sqlite3_close(db);
+    return cells;
+  }
+
   std::string path_;
 };
+
+TEST_F(StoredRowTest, SavesStoreWhatTheRecordsTextRowWouldStore) {
+  Csr_PsmSloshingDAO record;
+  record.name = std::string("nul\0inside", 11);
+  record.TankName = "";
+  record.SectionID = std::numeric_limits<int>::min();
+  record.OwnerType = std::numeric_limits<int>::max();
+  record.Ph0 = -0.0;
+  record.Ph1 = std::numeric_limits<double>::infinity();
+  record.Ph2 = std::numeric_limits<double>::denorm_min();
+  record.Ph3 = 0.1 + 0.2;
+  record.Psloshmax = -std::numeric_limits<double>::max();
+  for (int update = 0; update < 2; ++update) {
+    SCOPED_TRACE(update ? "update" : "insert");
+    ASSERT_EQ(record.save(0).code, 0);  // through the record's values
+
+    ITableData text;
+    std::unique_ptr<Mapper> mapper(record.createMapper());
+    mapper->toTableData(text, &record);
+    InstanceDataManager* manager = MarvaneNew::getCurrentWorkDBIDM();
+    int textId = record.id + 1;
+    if (update) {
+      ASSERT_EQ(manager->updateITableData(text, {{"id", " = ", std::to_string(textId), ""}}).code, 0);
+    } else {
+      ASSERT_EQ(manager->addITableData(text, 1).code, 0);
+    }
+    const ResultMsg committed = MarvaneNew::updateCommit();
+    ASSERT_EQ(committed.code, 0) << committed.message;
+    if (!update) textId = std::stoi(committed.message);
+    ASSERT_EQ(textId, record.id + 1);
+
+    const std::vector<std::string> cells = storedCells(record.id);
+    ASSERT_EQ(cells.size(), 66u);
+    EXPECT_EQ(cells, storedCells(textId));
+    record.Ph3 = 1e-300;
+    record.TankName = "COT 'x'";
+  }
+}
 
 TEST_F(StoredRowTest, EveryStoredValueReadsAsItsTextWouldRead) {
   const char* const kOddValues[] = {

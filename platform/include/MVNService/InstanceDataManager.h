@@ -13,6 +13,7 @@
 
 namespace MarvaneSpace {
 
+class RowValues;
 class StoredRow;
 struct TableInfo;
 struct RowStatement;
@@ -45,6 +46,10 @@ class MVN_SERVICE_API InstanceDataManager : public dataManager {
   ResultMsg hasITableData(const std::string& table, const std::list<IQueryCondition>& conditions, bool& found);
   // Writes the row's columns into every row meeting `conditions`.
   ResultMsg updateITableData(ITableData row, std::list<IQueryCondition> conditions);
+  // addITableData and updateITableData of a row given by its values, which
+  // then need not be written as text and read back.
+  ResultMsg addRowValues(const RowValues& row);
+  ResultMsg updateRowValues(const RowValues& row, const std::list<IQueryCondition>& conditions);
   ResultMsg deleteITableDataById(std::string table, int id);
   ResultMsg deleteITableDataAll(std::string table);
   ResultMsg deleteITableDataByCondition(std::string table, std::list<IQueryCondition> conditions);
@@ -86,10 +91,10 @@ class MVN_SERVICE_API InstanceDataManager : public dataManager {
   friend class MVNSession;
   InstanceDataManager(MVNSession* session, bool keepsSession);
   // Checks that the row names columns of a table of the open file.
-  ResultMsg writableRow(const ITableData& row, const TableInfo*& table);
+  ResultMsg writableRow(const RowValues& row, const TableInfo*& table);
   // writableRow, or the statement kept for the table when the row names the
   // columns it was made for (null otherwise).
-  ResultMsg checkedRow(const ITableData& row, bool forInsert, const TableInfo*& table, RowStatement*& statement);
+  ResultMsg checkedRow(const RowValues& row, bool forInsert, const TableInfo*& table, RowStatement*& statement);
   std::vector<double> blobBuffer_;
 };
 

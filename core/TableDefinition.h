@@ -216,8 +216,8 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
   DAO* fromStoredRow(const StoredRow& row) const override { return fromRow(StoredSlots{row}); }
 
   const RowValues* valuesOf(const DAO* record) override {
-    valuesOf_ = dynamic_cast<const Record*>(record);
-    return valuesOf_ ? this : nullptr;
+    record_ = dynamic_cast<const Record*>(record);
+    return record_ ? this : nullptr;
   }
   const std::string& tableName() const override { return this->entityInnerName; }
   int columnCount() const override { return static_cast<int>(TableOf<Record>::spec.columns.size()); }
@@ -225,11 +225,11 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
     return TableOf<Record>::spec.columns[static_cast<std::size_t>(slot)].name();
   }
   RowValue valueAt(int slot) const override {
-    return TableOf<Record>::spec.columns[static_cast<std::size_t>(slot)].valueOf(*valuesOf_);
+    return TableOf<Record>::spec.columns[static_cast<std::size_t>(slot)].valueOf(*record_);
   }
 
  private:
-  const Record* valuesOf_ = nullptr;
+  const Record* record_ = nullptr;
 
   // The two kinds of row, seen slot by slot. A text row is searched through
   // all its 80 slots, whatever colCount says.

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 #include "DynamicLibrary.h"
@@ -80,12 +81,12 @@ ResultMsg DAO::save(int commitFlag) {
   // than the tables' own fills a text row instead.
   auto* typed = dynamic_cast<TypedRowMapper*>(mapper.get());
   const RowValues* values = typed ? typed->valuesOf(this) : nullptr;
-  ITableData row;
-  if (!values) mapper->toTableData(row, this);
+  std::optional<ITableData> row;
+  if (!values) mapper->toTableData(row.emplace(), this);
   ResultMsg result;
 
   if (id < 1) {
-    result = values ? manager->addRowValues(*values) : manager->addITableData(std::move(row), 1);
+    result = values ? manager->addRowValues(*values) : manager->addITableData(std::move(*row), 1);
     if (commitFlag == 0) {
       MVNSession* session = manager->getPSession();
       const std::string sql = session ? session->sqlText : std::string();
@@ -120,7 +121,7 @@ ResultMsg DAO::save(int commitFlag) {
   MVNSession* session = commitFlag == 0 ? manager->getPSession() : nullptr;
   const std::string sql = session ? session->sqlText : std::string();
   result = commitUnlessDeferred(
-      *manager, values ? manager->updateRowValues(*values, byId) : manager->updateITableData(std::move(row), byId),
+      *manager, values ? manager->updateRowValues(*values, byId) : manager->updateITableData(std::move(*row), byId),
       commitFlag);
   if (commitFlag == 0 && result.code != 0) {
     log->appendError(table + "DAO::update()::commit()", result.message);

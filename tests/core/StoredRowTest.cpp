@@ -18,6 +18,7 @@
 #include "rulecheck/Csr_PsmSloshingDAO.h"
 
 namespace MarvaneSpace {
+
 namespace {
 
 using Fields = std::map<std::string, std::string>;

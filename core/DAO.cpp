@@ -22,13 +22,7 @@
 namespace MarvaneSpace {
 namespace {
 
-constexpr const char* kFactoryLibrary = "ZEQ_DataCreatorD.dll";
-
-// Made once rather than at every finder call.
-const std::string& factoryLibraryName() {
-  static const std::string name = kFactoryLibrary;
-  return name;
-}
+const std::string kFactoryLibrary = "ZEQ_DataCreatorD.dll";
 
 // The ticks of the timing lines: milliseconds since the library was loaded,
 // which is what the C runtime's clock counts on the system the library was
@@ -208,8 +202,8 @@ std::string DAO::GetDAOClassName() {
 }
 
 ResultMsg DAO::CreateInstancePtr(std::string className, DAO*& record) {
-  void* library = DynamicLibrary::load(factoryLibraryName());
-  if (!library) return {1, std::string("获取") + kFactoryLibrary + "失败"};
+  void* library = DynamicLibrary::load(kFactoryLibrary);
+  if (!library) return {1, "获取" + kFactoryLibrary + "失败"};
   auto createCreator = reinterpret_cast<CreateDAOObjectCreatorFunction>(
       DynamicLibrary::symbol(library, "CreateDAOObjectCreator"));
   if (!createCreator) return {};

@@ -30,10 +30,14 @@ std::vector<Csr_PsmSloshingDAO*> firstOf(const std::vector<Csr_PsmSloshingDAO*>&
 }
 
 void librarySaves(const std::vector<Csr_PsmSloshingDAO*>& records) {
-  int refused = 0;
-  for (Csr_PsmSloshingDAO* record : records) refused += record->save(1).code != 0;
+  ResultMsg refused;
+  for (Csr_PsmSloshingDAO* record : records) {
+    const ResultMsg saved = record->save(1);
+    if (saved.code != 0 && refused.code == 0) refused = saved;
+  }
   const ResultMsg committed = MarvaneNew::updateCommit();
-  expect(refused == 0 && committed.code == 0, "the library refused a save: " + committed.message);
+  expect(refused.code == 0, "the library refused a save: " + refused.message);
+  expect(committed.code == 0, "the library's commit failed: " + committed.message);
 }
 
 void libraryLookups(const std::vector<int>& ids, Found& found) {

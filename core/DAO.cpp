@@ -3,10 +3,12 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -36,7 +38,18 @@ long long tick() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kLoaded).count();
 }
 
-std::string tickText(long long ticks) { return StringHelper::int2String(static_cast<int>(ticks)); }
+// A tick as StringHelper::int2String writes it, without making a string.
+class TickText {
+ public:
+  explicit TickText(long long ticks) {
+    end_ = std::to_chars(digits_, digits_ + sizeof digits_, static_cast<int>(ticks)).ptr;
+  }
+  operator std::string_view() const { return {digits_, static_cast<std::size_t>(end_ - digits_)}; }
+
+ private:
+  char digits_[16];
+  char* end_;
+};
 
 // The key of a column in a map: "_" + its base with the first letter lowered.
 std::string mapKeyOf(const std::string& column, int daoType) {
@@ -67,10 +80,10 @@ ResultMsg DAO::save(int commitFlag) {
   if (!mapper) return {1, kNoMapperMessage};
   const std::string& table = mapper->entityInnerName;
   LogManager* log = MarvaneNew::LOGGER();
-  log->appendMsg("RUN:" + table + "::save()");
+  log->appendMsg({"RUN:", table, "::save()"});
   InstanceDataManager* manager = getIDM();
   if (!manager) {
-    log->appendMsg("RUN_END:" + table + "::save()");
+    log->appendMsg({"RUN_END:", table, "::save()"});
     return databaseNotOpen(table);
   }
   // The record's values go to storage as they are; a mapper of another kind
@@ -97,10 +110,10 @@ ResultMsg DAO::save(int commitFlag) {
       }
     }
     const long long end = tick();
-    log->appendMsg("time200=:" + tickText(end));
-    log->appendMsg("time1=:" + tickText(start));
-    log->appendMsg(">------------Insert 用时 time200 - time1: " + tickText(end - start));
-    log->appendMsg("RUN_END:" + table + "::save()");
+    log->appendMsg({"time200=:", TickText(end)});
+    log->appendMsg({"time1=:", TickText(start)});
+    log->appendMsg({">------------Insert 用时 time200 - time1: ", TickText(end - start)});
+    log->appendMsg({"RUN_END:", table, "::save()"});
     return result;
   }
 
@@ -110,7 +123,7 @@ ResultMsg DAO::save(int commitFlag) {
   if (!stored) {
     result = {1, "待update的DAO的ID，库内不存在，不能更新保存。"};
     log->appendError(table + "DAO::save()", result.message);
-    log->appendMsg("RUN_END:" + table + "::save()");
+    log->appendMsg({"RUN_END:", table, "::save()"});
     return result;
   }
   // The pending SQL text is only logged when an immediate commit fails.
@@ -123,8 +136,8 @@ ResultMsg DAO::save(int commitFlag) {
     log->appendError(table + "DAO::update()::commit()", result.message);
     log->appendMsg("SQL: " + sql);
   }
-  log->appendMsg(">------------Update 用时: " + tickText(tick() - start));
-  log->appendMsg("RUN_END:" + table + "::save()");
+  log->appendMsg({">------------Update 用时: ", TickText(tick() - start)});
+  log->appendMsg({"RUN_END:", table, "::save()"});
   return result;
 }
 

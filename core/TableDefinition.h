@@ -10,9 +10,13 @@
 #include <cstdint>
 #include <limits>
 #include <list>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "MVNService/ModelSchema.h"
@@ -78,13 +82,11 @@ class Column {
   bool isName() const { return isName_; }
 
   RowValue valueOf(const Record& record) const {
-    RowValue value;
     switch (type_) {
-      case kColumnInteger: value.kind = RowValue::kInteger; value.integer = record.*int_; break;
-      case kColumnDouble: value.kind = RowValue::kDouble; value.real = record.*double_; break;
-      default: value.text = isName_ ? &record.name : &(record.*text_); break;
+      case kColumnInteger: return RowValue::ofInteger(record.*int_);
+      case kColumnDouble: return RowValue::ofDouble(record.*double_);
+      default: return RowValue::ofText(isName_ ? record.name : record.*text_);
     }
-    return value;
   }
 
   std::string toText(const Record& record) const {
@@ -125,6 +127,17 @@ class Column {
   int Record::*int_ = nullptr;
   double Record::*double_ = nullptr;
   std::string Record::*text_ = nullptr;
+};
+
+// Where the values of a row go in a record: the slot of "id" (-1: none)
+// and, in slot order, each slot with the column it fills; then the columns
+// that no slot names, which read as "".
+template <class Record>
+struct ReadPlan {
+  std::uint64_t layout = 0;  // of the stored rows the plan is for
+  int idSlot = -1;
+  std::vector<std::pair<int, const Column<Record>*>> reads;
+  std::vector<const Column<Record>*> unread;
 };
 
 template <class Record>
@@ -182,7 +195,34 @@ class TableSpec {
     auto it = slotOf.find(name);
     return it == slotOf.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
   }
+
+  // The plan for stored rows of the layout `row` has, made by `make` the
+  // first time that layout comes and kept until another comes.
+  template <class Make>
+  std::shared_ptr<const ReadPlan<Record>> storedPlan(const StoredRow& row, Make make) const {
+    std::lock_guard<std::mutex> lock(planMutex_);
+    if (!storedPlan_ || storedPlan_->layout != row.layout()) {
+      auto plan = std::make_shared<ReadPlan<Record>>(make());
+      plan->layout = row.layout();
+      storedPlan_ = std::move(plan);
+    }
+    return storedPlan_;
+  }
+
+ private:
+  mutable std::mutex planMutex_;
+  mutable std::shared_ptr<const ReadPlan<Record>> storedPlan_;
 };
+
+// `record` as a pointer to `Record`, or null. A record of exactly that class
+// is cast by its type alone, which costs less than a dynamic_cast; a record
+// of a class derived from it takes the dynamic_cast.
+template <class Record, class Any>
+auto* recordOf(Any* record) {
+  using Target = std::conditional_t<std::is_const_v<Any>, const Record, Record>;
+  if (record && typeid(*record) == typeid(Record)) return static_cast<Target*>(record);
+  return dynamic_cast<Target*>(record);
+}
 
 template <class Record>
 struct TableOf {
@@ -199,7 +239,7 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
   TableMapper() { this->entityInnerName = TableOf<Record>::spec.innerName; }
 
   int toTableData(ITableData& row, const DAO* record) override {
-    const auto* typed = dynamic_cast<const Record*>(record);
+    const auto* typed = recordOf<Record>(record);
     if (!typed) return 1;
     const auto& columns = TableOf<Record>::spec.columns;
     row.tableName = this->entityInnerName;
@@ -212,11 +252,17 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
     return 0;
   }
 
-  DAO* fromTableData(const ITableData& row) override { return fromRow(TextSlots{row}); }
-  DAO* fromStoredRow(const StoredRow& row) const override { return fromRow(StoredSlots{row}); }
+  DAO* fromTableData(const ITableData& row) override {
+    const TextSlots slots{row};
+    return fromRow(slots, planOf(slots));
+  }
+  DAO* fromStoredRow(const StoredRow& row) const override {
+    const StoredSlots slots{row};
+    return fromRow(slots, *TableOf<Record>::spec.storedPlan(row, [&slots] { return planOf(slots); }));
+  }
 
   const RowValues* valuesOf(const DAO* record) override {
-    record_ = dynamic_cast<const Record*>(record);
+    record_ = recordOf<Record>(record);
     return record_ ? this : nullptr;
   }
   const std::string& tableName() const override { return this->entityInnerName; }
@@ -224,9 +270,11 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
   const std::string& columnName(int slot) const override {
     return TableOf<Record>::spec.columns[static_cast<std::size_t>(slot)].name();
   }
-  RowValue valueAt(int slot) const override {
-    return TableOf<Record>::spec.columns[static_cast<std::size_t>(slot)].valueOf(*record_);
+  void valuesInto(RowValue* values) const override {
+    const auto& columns = TableOf<Record>::spec.columns;
+    for (std::size_t i = 0; i < columns.size(); ++i) values[i] = columns[i].valueOf(*record_);
   }
+  const void* fixedColumns() const override { return &TableOf<Record>::spec.columns; }
 
  private:
   const Record* record_ = nullptr;
@@ -251,19 +299,18 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
   };
 
   // Each column takes the value of the first slot that carries its exact
-  // name; a column no slot names reads as "".
+  // name, and the id that of the first slot named "id"; a column no slot
+  // names reads as "".
   template <class Slots>
-  static DAO* fromRow(const Slots& slots) {
+  static ReadPlan<Record> planOf(const Slots& slots) {
     const TableSpec<Record>& spec = TableOf<Record>::spec;
-    auto* record = new Record();
+    ReadPlan<Record> plan;
     std::bitset<kTableDataColumns> filled;  // a row holds no more columns than that
-    bool idFilled = false;
     for (int slot = 0; slot < slots.count(); ++slot) {
       const std::string& name = slots.name(slot);
       if (name.empty()) continue;
       if (name.size() == 2 && name == "id") {
-        if (!idFilled) record->id = slots.id(slot);
-        idFilled = true;
+        if (plan.idSlot < 0) plan.idSlot = slot;
         continue;
       }
       const std::ptrdiff_t found = spec.columnAt(slot, name);
@@ -271,12 +318,20 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
       const auto column = static_cast<std::size_t>(found);
       if (filled[column]) continue;
       filled[column] = true;
-      slots.fill(spec.columns[column], *record, slot);
+      plan.reads.emplace_back(slot, &spec.columns[column]);
     }
-    if (!idFilled) record->id = StringHelper::string2int("");
     for (std::size_t i = 0; i < spec.columns.size(); ++i) {
-      if (!filled[i]) spec.columns[i].fromText(*record, std::string());
+      if (!filled[i]) plan.unread.push_back(&spec.columns[i]);
     }
+    return plan;
+  }
+
+  template <class Slots>
+  static DAO* fromRow(const Slots& slots, const ReadPlan<Record>& plan) {
+    auto* record = new Record();
+    record->id = plan.idSlot >= 0 ? slots.id(plan.idSlot) : StringHelper::string2int("");
+    for (const auto& read : plan.reads) slots.fill(*read.second, *record, read.first);
+    for (const Column<Record>* column : plan.unread) column->fromText(*record, std::string());
     return record;
   }
 };
@@ -284,7 +339,7 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
 template <class Record>
 void appendFound(std::list<DAO*>& found, std::list<Record*>& records) {
   for (DAO* record : found) {
-    if (auto* typed = dynamic_cast<Record*>(record)) records.push_back(typed);
+    if (Record* typed = recordOf<Record>(record)) records.push_back(typed);
     else delete record;
   }
 }
@@ -318,7 +373,7 @@ ResultMsg TableRecord<Record, Base>::FindByID(int id, Record*& record) {
   DAO* found = nullptr;
   ResultMsg result = DAOFinder().findByID(TableOf<Record>::spec.className, id, found);
   if (found) {
-    if (auto* typed = dynamic_cast<Record*>(found)) record = typed;
+    if (Record* typed = recordOf<Record>(found)) record = typed;
     else delete found;
   }
   return result;

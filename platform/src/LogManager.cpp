@@ -4,10 +4,21 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <memory>
 #include <mutex>
 
 namespace MarvaneSpace {
+
+namespace {
+
+// Lines wait in the manager's own buffer until an error line, a flush or
+// shutdown, and then go to the file in one write; the stream itself is left
+// unbuffered.
+constexpr std::size_t kBufferBytes = 1 << 16;
+
+}  // namespace
 
 struct LogManager::Impl {
   std::mutex mutex;
@@ -17,7 +28,10 @@ struct LogManager::Impl {
   std::function<void(const std::string&)> observer;
   std::time_t stampSecond = -1;
   char stamp[32] = {};
-  std::string line;
+  std::size_t stampBytes = 0;
+  std::unique_ptr<char[]> pending = std::make_unique<char[]>(kBufferBytes);
+  std::size_t pendingBytes = 0;
+  std::string large;  // a line longer than the buffer
 
   void choosePath() {
     if (pathChosen) return;
@@ -26,43 +40,73 @@ struct LogManager::Impl {
     pathChosen = true;
   }
 
+  void drain() {
+    if (file && pendingBytes > 0) fwrite_unlocked(pending.get(), 1, pendingBytes, file);
+    pendingBytes = 0;
+  }
+
   void close() {
+    drain();
     if (file) std::fclose(file);
     file = nullptr;
   }
 
+  bool open() {
+    choosePath();
+    if (!file && !path.empty()) {
+      file = std::fopen(path.c_str(), "ab");
+      if (file) std::setvbuf(file, nullptr, _IONBF, 0);
+      else path.clear();  // an unwritable log must not fail every line
+    }
+    return file != nullptr;
+  }
+
   // The time prefix is formatted once a second; only the microseconds change per line.
-  void beginLine(const char* kind) {
+  std::size_t writePrefix(char* out, std::string_view kind) {
     timeval now{};
     gettimeofday(&now, nullptr);
     if (now.tv_sec != stampSecond) {
       std::tm local{};
       localtime_r(&now.tv_sec, &local);
-      std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+      stampBytes = std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
       stampSecond = now.tv_sec;
     }
-    char micros[] = ".000000 ";
+    std::memcpy(out, stamp, stampBytes);
+    char* micros = out + stampBytes;
+    micros[0] = '.';
     long rest = static_cast<long>(now.tv_usec);
     for (std::size_t digit = 6; digit > 0; --digit, rest /= 10) micros[digit] = static_cast<char>('0' + rest % 10);
-    line.assign(stamp);
-    line.append(micros, sizeof micros - 1);
-    line += kind;
+    micros[7] = ' ';
+    std::memcpy(micros + 8, kind.data(), kind.size());
+    return stampBytes + 8 + kind.size();
   }
 
-  void write(bool urgent) {
-    line += '\n';
-    choosePath();
-    if (!file && !path.empty()) {
-      file = std::fopen(path.c_str(), "ab");
-      if (file) std::setvbuf(file, nullptr, _IOFBF, 1 << 16);
-      else path.clear();  // an unwritable log must not fail every line
+  // One line: the prefix, the pieces and a newline.
+  void write(std::string_view kind, std::initializer_list<std::string_view> pieces, bool urgent) {
+    std::size_t bytes = sizeof stamp + 8 + kind.size() + 1;  // at most the prefix and the newline
+    for (std::string_view piece : pieces) bytes += piece.size();
+    const bool toFile = open();
+    if (toFile && pendingBytes + bytes > kBufferBytes) drain();
+    char* out = nullptr;
+    if (toFile && bytes <= kBufferBytes) {
+      out = pending.get() + pendingBytes;
+    } else {
+      large.resize(bytes);
+      out = large.data();
     }
-    if (file) {
-      // The stream is only used under the mutex; its own lock would be a second one per line.
-      fwrite_unlocked(line.data(), 1, line.size(), file);
-      if (urgent) std::fflush(file);
+    char* end = out + writePrefix(out, kind);
+    for (std::string_view piece : pieces) {
+      if (!piece.empty()) std::memcpy(end, piece.data(), piece.size());
+      end += piece.size();
     }
-    if (observer) observer(line);
+    *end++ = '\n';
+    const auto written = static_cast<std::size_t>(end - out);
+    if (toFile) {
+      if (out == large.data()) fwrite_unlocked(out, 1, written, file);
+      else pendingBytes += written;
+      if (urgent) drain();
+    }
+    if (observer) observer(std::string(out, written));
   }
 };
 
@@ -70,32 +114,22 @@ LogManager::LogManager() : impl_(std::make_unique<Impl>()) {}
 
 LogManager::~LogManager() { impl_->close(); }
 
-void LogManager::appendMsg(const std::string& text) {
+void LogManager::appendMsg(const std::string& text) { appendMsg(std::initializer_list<std::string_view>{text}); }
+
+void LogManager::appendMsg(std::initializer_list<std::string_view> pieces) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
-  impl_->beginLine("MSG ");
-  impl_->line += text;
-  impl_->write(false);
+  impl_->write("MSG ", pieces, false);
 }
 
 void LogManager::appendError(const std::string& location, const std::string& message) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
-  impl_->beginLine("ERROR ");
-  impl_->line += location;
-  impl_->line += " : ";
-  impl_->line += message;
-  impl_->write(true);
+  impl_->write("ERROR ", {location, " : ", message}, true);
 }
 
 void LogManager::appendError(int code, const std::string& location, const std::string& message) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
-  impl_->beginLine(code == 0 ? "STEP " : "ERROR ");
-  impl_->line += '[';
-  impl_->line += std::to_string(code);
-  impl_->line += "] ";
-  impl_->line += location;
-  impl_->line += " : ";
-  impl_->line += message;
-  impl_->write(true);
+  const std::string codeText = std::to_string(code);
+  impl_->write(code == 0 ? "STEP " : "ERROR ", {"[", codeText, "] ", location, " : ", message}, true);
 }
 
 void LogManager::setLogFilePath(const std::string& path) {
@@ -112,7 +146,7 @@ void LogManager::setLineObserver(std::function<void(const std::string&)> observe
 
 void LogManager::flush() {
   std::lock_guard<std::mutex> lock(impl_->mutex);
-  if (impl_->file) std::fflush(impl_->file);
+  impl_->drain();
 }
 
 }  // namespace MarvaneSpace

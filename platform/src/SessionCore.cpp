@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <mutex>
 
 #include "MVNService/FileHelper.h"
 #include "MVNService/MVNSession.h"
+#include "MVNService/RowValues.h"
 #include "MVNService/StringHelper.h"
 #include "ModelCatalog.h"
 
@@ -19,6 +21,8 @@ namespace {
 constexpr int kBusyTimeoutMs = 2000;
 constexpr std::size_t kSqlTextLimit = 8192;
 constexpr const char* kMetaTable = "MVN_Meta";
+
+std::atomic<std::uint64_t> lastLayout{0};
 
 }  // namespace
 
@@ -220,11 +224,12 @@ ResultMsg SessionCore::bind(sqlite3_stmt* stmt, int index, const BoundValue& val
   switch (value.kind) {
     case BoundValue::kInteger: rc = sqlite3_bind_int64(stmt, index, value.integer); break;
     case BoundValue::kDouble: rc = sqlite3_bind_double(stmt, index, value.real); break;
-    case BoundValue::kText: {
-      const std::string& text = value.text ? *value.text : value.ownText;
-      rc = sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    case BoundValue::kText:
+      rc = value.text ? sqlite3_bind_text64(stmt, index, value.text->data(), value.text->size(), SQLITE_STATIC,
+                                            SQLITE_UTF8)
+                      : sqlite3_bind_text64(stmt, index, value.ownText.data(), value.ownText.size(),
+                                            SQLITE_TRANSIENT, SQLITE_UTF8);
       break;
-    }
     case BoundValue::kBlob:
       rc = value.blobBytes > 0 ? sqlite3_bind_blob(stmt, index, value.blob, value.blobBytes, SQLITE_STATIC)
                                : sqlite3_bind_null(stmt, index);
@@ -232,6 +237,22 @@ ResultMsg SessionCore::bind(sqlite3_stmt* stmt, int index, const BoundValue& val
     case BoundValue::kNull: rc = sqlite3_bind_null(stmt, index); break;
   }
   return rc == SQLITE_OK ? ResultMsg{} : error(rc, "cannot bind a value");
+}
+
+ResultMsg SessionCore::bindRow(sqlite3_stmt* stmt, const RowValue* values, int count) {
+  for (int i = 0; i < count; ++i) {
+    const RowValue& value = values[i];
+    int rc;
+    switch (value.kind) {
+      case RowValue::kInteger: rc = sqlite3_bind_int64(stmt, i + 1, value.integer); break;
+      case RowValue::kDouble: rc = sqlite3_bind_double(stmt, i + 1, value.real); break;
+      default:
+        rc = sqlite3_bind_text64(stmt, i + 1, value.text->data(), value.text->size(), SQLITE_STATIC, SQLITE_UTF8);
+        break;
+    }
+    if (rc != SQLITE_OK) return error(rc, "cannot bind a value");
+  }
+  return {};
 }
 
 ResultMsg SessionCore::beginWrite() {
@@ -326,8 +347,9 @@ ResultMsg SessionCore::writeIdentity(const FileIdentity& fileIdentity) {
 }
 
 void SessionCore::finalizeStatements() {
-  for (auto& entry : inserts) sqlite3_finalize(entry.second.stmt);
   inserts.clear();
+  updates.clear();
+  conditioned.clear();
   statements_.clear();
 }
 
@@ -376,8 +398,14 @@ ResultMsg SessionCore::loadSchema() {
       table.readTypes.push_back(column.kind);
       table.selectSql += ", " + quoteIdentifier(column.name);
     }
-    table.selectSql += " FROM " + quoteIdentifier(name);
+    table.quotedName = quoteIdentifier(name);
+    table.selectSql += " FROM " + table.quotedName;
+    table.layout = ++lastLayout;
   }
+  // The statements kept for tables refer to the schema they were made for.
+  inserts.clear();
+  updates.clear();
+  conditioned.clear();
   schema = std::move(loaded);
   return {};
 }

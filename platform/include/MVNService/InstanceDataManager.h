@@ -92,9 +92,9 @@ class MVN_SERVICE_API InstanceDataManager : public dataManager {
   InstanceDataManager(MVNSession* session, bool keepsSession);
   // Checks that the row names columns of a table of the open file.
   ResultMsg writableRow(const RowValues& row, const TableInfo*& table);
-  // writableRow, or the statement kept for the table when the row names the
-  // columns it was made for (null otherwise).
-  ResultMsg checkedRow(const RowValues& row, bool forInsert, const TableInfo*& table, RowStatement*& statement);
+  // The insert or update statement kept for the row's table, made anew
+  // (after writableRow) when the row names other columns than it was made for.
+  ResultMsg rowStatement(const RowValues& row, bool forInsert, RowStatement*& statement);
   std::vector<double> blobBuffer_;
 };
 

@@ -26,6 +26,9 @@ class MVN_SERVICE_API StoredRow {
   // `value` untouched, when it is stored otherwise.
   bool integerAt(int slot, std::int64_t& value) const;
   bool doubleAt(int slot, double& value) const;
+  // Rows of equal layout, from any read, have the same columns in the same
+  // slots; a reader may work out once where each column's value is.
+  std::uint64_t layout() const;
   // Fills `row` as getITableData fills each of its rows.
   void toTableData(ITableData& row) const;
 

@@ -3,11 +3,12 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <optional>
+#include <mutex>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
@@ -27,6 +28,30 @@ namespace MarvaneSpace {
 namespace {
 
 const std::string kFactoryLibrary = "ZEQ_DataCreatorD.dll";
+
+// The factory library's two exports (null where it lacks one). A library
+// once loaded stays loaded, so they are looked up once; a library that could
+// not be loaded is looked for again at the next call.
+struct Factory {
+  CreateDAOObjectCreatorFunction createCreator = nullptr;
+  GetDAOObjectFunction getObject = nullptr;
+};
+
+const Factory* loadedFactory() {
+  static std::atomic<const Factory*> loaded{nullptr};
+  static std::mutex loading;
+  static Factory found;
+  if (const Factory* known = loaded.load(std::memory_order_acquire)) return known;
+  std::lock_guard<std::mutex> lock(loading);
+  if (const Factory* known = loaded.load(std::memory_order_relaxed)) return known;
+  void* library = DynamicLibrary::load(kFactoryLibrary);
+  if (!library) return nullptr;
+  found.createCreator = reinterpret_cast<CreateDAOObjectCreatorFunction>(
+      DynamicLibrary::symbol(library, "CreateDAOObjectCreator"));
+  found.getObject = reinterpret_cast<GetDAOObjectFunction>(DynamicLibrary::symbol(library, "GetDAOObject"));
+  loaded.store(&found, std::memory_order_release);
+  return &found;
+}
 
 // The ticks of the timing lines: milliseconds since the library was loaded,
 // which is what the C runtime's clock counts on the system the library was
@@ -88,10 +113,13 @@ ResultMsg DAO::save(int commitFlag) {
   }
   // The record's values go to storage as they are; a mapper of another kind
   // than the tables' own fills a text row instead.
-  auto* typed = dynamic_cast<TypedRowMapper*>(mapper.get());
+  TypedRowMapper* typed = TypedRowMapper::of(mapper.get());
   const RowValues* values = typed ? typed->valuesOf(this) : nullptr;
-  std::optional<ITableData> row;
-  if (!values) mapper->toTableData(row.emplace(), this);
+  std::unique_ptr<ITableData> row;
+  if (!values) {
+    row = std::make_unique<ITableData>();
+    mapper->toTableData(*row, this);
+  }
   ResultMsg result;
 
   if (id < 1) {
@@ -226,16 +254,13 @@ std::string DAO::GetDAOClassName() {
 }
 
 ResultMsg DAO::CreateInstancePtr(std::string className, DAO*& record) {
-  void* library = DynamicLibrary::load(kFactoryLibrary);
-  if (!library) return {1, "获取" + kFactoryLibrary + "失败"};
-  auto createCreator = reinterpret_cast<CreateDAOObjectCreatorFunction>(
-      DynamicLibrary::symbol(library, "CreateDAOObjectCreator"));
-  if (!createCreator) return {};
+  const Factory* factory = loadedFactory();
+  if (!factory) return {1, "获取" + kFactoryLibrary + "失败"};
+  if (!factory->createCreator) return {};
   DAOObjectCreator* creator = nullptr;
-  createCreator(&creator);
+  factory->createCreator(&creator);
   if (!creator) return {};
-  auto getObject = reinterpret_cast<GetDAOObjectFunction>(DynamicLibrary::symbol(library, "GetDAOObject"));
-  if (getObject) getObject(creator, std::move(className), record);
+  if (factory->getObject) factory->getObject(creator, std::move(className), record);
   delete creator;
   return {};
 }

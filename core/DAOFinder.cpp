@@ -44,10 +44,10 @@ std::list<IQueryCondition> manyConditions(InstanceDataManager& manager, const st
 // The steps every finder shares: prototype, mapper, query, conversion.
 // `conditionsFor` gets the manager and table of the prototype.
 template <class Conditions>
-ResultMsg findRecords(const std::string& className, const char* operationName, Conditions conditionsFor,
+ResultMsg findRecords(std::string className, const char* operationName, Conditions conditionsFor,
                       IOrderClause* order, std::list<DAO*>& records, bool firstOnly) {
   DAO* prototypeRecord = nullptr;
-  ResultMsg result = DAO::CreateInstancePtr(className, prototypeRecord);
+  ResultMsg result = DAO::CreateInstancePtr(std::move(className), prototypeRecord);
   std::unique_ptr<DAO> prototype(prototypeRecord);
   if (!prototype) return result;
   std::unique_ptr<Mapper> mapper(prototype->createMapper());
@@ -58,14 +58,15 @@ ResultMsg findRecords(const std::string& className, const char* operationName, C
 
   // Rows go to the records as they are read; a mapper of another kind than
   // the tables' own gets each one as text.
-  const auto* direct = dynamic_cast<const TypedRowMapper*>(mapper.get());
-  ITableData text;
+  const TypedRowMapper* direct = TypedRowMapper::of(mapper.get());
+  std::unique_ptr<ITableData> text;
   result = manager->readStoredRows(table, conditionsFor(*manager, table), order, [&](const StoredRow& row) {
     if (direct) {
       records.push_back(direct->fromStoredRow(row));
     } else {
-      row.toTableData(text);
-      records.push_back(mapper->fromTableData(text));
+      if (!text) text = std::make_unique<ITableData>();
+      row.toTableData(*text);
+      records.push_back(mapper->fromTableData(*text));
     }
     return !firstOnly;
   });
@@ -83,7 +84,7 @@ ResultMsg unequalLists() {
 
 ResultMsg DAOFinder::findAll(std::string className, std::list<DAO*>& records, IOrderClause* order) {
   return findRecords(
-      className, "findAll", [](InstanceDataManager&, const std::string&) { return std::list<IQueryCondition>(); },
+      std::move(className), "findAll", [](InstanceDataManager&, const std::string&) { return std::list<IQueryCondition>(); },
       order, records, false);
 }
 
@@ -92,7 +93,7 @@ ResultMsg DAOFinder::findByID(std::string className, int id, DAO*& record) {
   record = nullptr;
   std::list<DAO*> found;
   ResultMsg result = findRecords(
-      className, "findByID",
+      std::move(className), "findByID",
       [id](InstanceDataManager&, const std::string&) {
         return std::list<IQueryCondition>{{"id", " = ", StringHelper::int2String(id), ""}};
       },
@@ -104,7 +105,7 @@ ResultMsg DAOFinder::findByID(std::string className, int id, DAO*& record) {
 ResultMsg DAOFinder::findByOneAttr(std::string className, std::string attribute, std::string operation,
                                    std::string value, std::list<DAO*>& records, IOrderClause* order) {
   return findRecords(
-      className, "findByOneAttr",
+      std::move(className), "findByOneAttr",
       [&](InstanceDataManager& manager, const std::string& table) {
         return std::list<IQueryCondition>{{columnOfAttribute(manager, table, attribute), operation, value, ""}};
       },
@@ -117,7 +118,7 @@ ResultMsg DAOFinder::findByManyAndAttr(std::string className, std::vector<std::s
   if (operations.size() != attributes.size() || values.size() != attributes.size()) return unequalLists();
   const ManyAttributes many{attributes, operations, values, " and "};
   return findRecords(
-      className, "findByManyAndAttr",
+      std::move(className), "findByManyAndAttr",
       [&](InstanceDataManager& manager, const std::string& table) { return manyConditions(manager, table, many); },
       order, records, false);
 }
@@ -128,7 +129,7 @@ ResultMsg DAOFinder::findByManyOrAttr(std::string className, std::vector<std::st
   if (operations.size() != attributes.size() || values.size() != attributes.size()) return unequalLists();
   const ManyAttributes many{attributes, operations, values, " or "};
   return findRecords(
-      className, "findByManyOrAttr",
+      std::move(className), "findByManyOrAttr",
       [&](InstanceDataManager& manager, const std::string& table) { return manyConditions(manager, table, many); },
       order, records, false);
 }

@@ -81,11 +81,11 @@ class Column {
   int type() const { return type_; }
   bool isName() const { return isName_; }
 
-  RowValue valueOf(const Record& record) const {
+  void bindTo(RowBinder& binder, const Record& record) const {
     switch (type_) {
-      case kColumnInteger: return RowValue::ofInteger(record.*int_);
-      case kColumnDouble: return RowValue::ofDouble(record.*double_);
-      default: return RowValue::ofText(isName_ ? record.name : record.*text_);
+      case kColumnInteger: binder.integer(record.*int_); break;
+      case kColumnDouble: binder.real(record.*double_); break;
+      default: binder.text(isName_ ? record.name : record.*text_); break;
     }
   }
 
@@ -141,6 +141,9 @@ struct ReadPlan {
 };
 
 template <class Record>
+class TableMapper;
+
+template <class Record>
 constexpr TableDatabase databaseOf() {
   if constexpr (std::is_base_of_v<totalDAO, Record>) return TableDatabase::ProjectManage;
   else if constexpr (std::is_base_of_v<dataDictionaryDAO, Record>) return TableDatabase::Configuration;
@@ -173,6 +176,7 @@ class TableSpec {
     registration.database = databaseOf<Record>();
     registration.create = &makeRecord<Record>;
     TableRegistry::add(&registration);
+    TypedRowMapper::registerClass(typeid(TableMapper<Record>), &TableMapper<Record>::typedSide);
   }
 
   const std::string className;
@@ -238,6 +242,8 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
  public:
   TableMapper() { this->entityInnerName = TableOf<Record>::spec.innerName; }
 
+  static TypedRowMapper* typedSide(Mapper* mapper) { return static_cast<TableMapper*>(mapper); }
+
   int toTableData(ITableData& row, const DAO* record) override {
     const auto* typed = recordOf<Record>(record);
     if (!typed) return 1;
@@ -270,9 +276,8 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
   const std::string& columnName(int slot) const override {
     return TableOf<Record>::spec.columns[static_cast<std::size_t>(slot)].name();
   }
-  void valuesInto(RowValue* values) const override {
-    const auto& columns = TableOf<Record>::spec.columns;
-    for (std::size_t i = 0; i < columns.size(); ++i) values[i] = columns[i].valueOf(*record_);
+  void bindValues(RowBinder& binder) const override {
+    for (const Column<Record>& column : TableOf<Record>::spec.columns) column.bindTo(binder, *record_);
   }
   const void* fixedColumns() const override { return &TableOf<Record>::spec.columns; }
 

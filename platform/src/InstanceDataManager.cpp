@@ -31,25 +31,25 @@ class TextRow final : public RowValues {
   const std::string& tableName() const override { return row_.tableName; }
   int columnCount() const override { return row_.colCount; }
   const std::string& columnName(int slot) const override { return row_.colName[slot]; }
-  void valuesInto(RowValue* values) const override {
-    for (int slot = 0; slot < row_.colCount; ++slot) values[slot] = valueAt(slot);
+  void bindValues(RowBinder& binder) const override {
+    for (int slot = 0; slot < row_.colCount; ++slot) bindValue(binder, slot);
   }
 
  private:
-  RowValue valueAt(int slot) const {
+  void bindValue(RowBinder& binder, int slot) const {
     const std::string& text = row_.colValue[slot];
     const char* begin = text.data();
     const char* end = begin + text.size();
     if (!text.empty() && row_.colType[slot] == kColumnInteger) {
       std::int64_t integer = 0;
       const auto parsed = std::from_chars(begin, end, integer);
-      if (parsed.ec == std::errc() && parsed.ptr == end) return RowValue::ofInteger(integer);
+      if (parsed.ec == std::errc() && parsed.ptr == end) return binder.integer(integer);
     } else if (!text.empty() && row_.colType[slot] == kColumnDouble) {
       double real = 0.0;
       const auto parsed = std::from_chars(begin, end, real);
-      if (parsed.ec == std::errc() && parsed.ptr == end) return RowValue::ofDouble(real);
+      if (parsed.ec == std::errc() && parsed.ptr == end) return binder.real(real);
     }
-    return RowValue::ofText(text);
+    binder.text(text);
   }
 
   const ITableData& row_;
@@ -167,6 +167,27 @@ bool sameLetters(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+void RowBinder::integer(std::int64_t value) {
+  const int rc = sqlite3_bind_int64(stmt_, next_++, value);
+  if (rc != SQLITE_OK && refused_ == 0) refused_ = rc;
+}
+
+void RowBinder::real(double value) {
+  const int rc = sqlite3_bind_double(stmt_, next_++, value);
+  if (rc != SQLITE_OK && refused_ == 0) refused_ = rc;
+}
+
+void RowBinder::text(const std::string& value) {
+  const int rc = sqlite3_bind_text64(stmt_, next_++, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+  if (rc != SQLITE_OK && refused_ == 0) refused_ = rc;
+}
+
+ResultMsg InstanceDataManager::bindRow(SessionCore& core, sqlite3_stmt* stmt, const RowValues& row) {
+  RowBinder binder(stmt);
+  row.bindValues(binder);
+  return binder.refused_ != 0 ? core.error(binder.refused_, "cannot bind a value") : ResultMsg{};
+}
+
 InstanceDataManager::InstanceDataManager(MVNSession* session, bool keepsSession)
     : dataManager(session, keepsSession) {}
 
@@ -251,8 +272,7 @@ ResultMsg InstanceDataManager::addRowValues(const RowValues& row) {
   result = core.beginWrite();
   if (result.code != 0) return result;
   sqlite3_stmt* stmt = insert->insert.get();
-  row.valuesInto(core.valueScratch.data());
-  result = core.bindRow(stmt, core.valueScratch.data(), row.columnCount());
+  result = bindRow(core, stmt, row);
   if (result.code != 0) return result;
   const int rc = sqlite3_step(stmt);
   sqlite3_reset(stmt);
@@ -329,8 +349,7 @@ ResultMsg InstanceDataManager::updateRowValues(const RowValues& row, const std::
   result = conditionedStatement(core, update->updatesByShape, form, row.tableName(), conditions, nullptr, count,
                                 statement);
   if (result.code != 0) return result;
-  row.valuesInto(core.valueScratch.data());
-  result = core.bindRow(statement->stmt.get(), core.valueScratch.data(), count);
+  result = bindRow(core, statement->stmt.get(), row);
   if (result.code != 0) return result;
   return runChange(core, statement->stmt.get(), statement->text, "cannot update " + row.tableName());
 }

@@ -11,7 +11,6 @@
 
 #include "MVNService/FileHelper.h"
 #include "MVNService/MVNSession.h"
-#include "MVNService/RowValues.h"
 #include "MVNService/StringHelper.h"
 #include "ModelCatalog.h"
 
@@ -237,22 +236,6 @@ ResultMsg SessionCore::bind(sqlite3_stmt* stmt, int index, const BoundValue& val
     case BoundValue::kNull: rc = sqlite3_bind_null(stmt, index); break;
   }
   return rc == SQLITE_OK ? ResultMsg{} : error(rc, "cannot bind a value");
-}
-
-ResultMsg SessionCore::bindRow(sqlite3_stmt* stmt, const RowValue* values, int count) {
-  for (int i = 0; i < count; ++i) {
-    const RowValue& value = values[i];
-    int rc;
-    switch (value.kind) {
-      case RowValue::kInteger: rc = sqlite3_bind_int64(stmt, i + 1, value.integer); break;
-      case RowValue::kDouble: rc = sqlite3_bind_double(stmt, i + 1, value.real); break;
-      default:
-        rc = sqlite3_bind_text64(stmt, i + 1, value.text->data(), value.text->size(), SQLITE_STATIC, SQLITE_UTF8);
-        break;
-    }
-    if (rc != SQLITE_OK) return error(rc, "cannot bind a value");
-  }
-  return {};
 }
 
 ResultMsg SessionCore::beginWrite() {

@@ -9,7 +9,6 @@
 
 #include "MVNService/ModelSchema.h"
 #include "MVNService/PlatformTypes.h"
-#include "MVNService/RowValues.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -121,8 +120,7 @@ struct SessionCore {
   ResultMsg exec(const std::string& sql);
   // A borrowed text is bound in place, a text of the value's own is copied.
   ResultMsg bind(sqlite3_stmt* stmt, int index, const BoundValue& value);
-  // Binds values[i] to parameter i + 1 for every i below count.
-  ResultMsg bindRow(sqlite3_stmt* stmt, const RowValue* values, int count);
+
   // Starts the write transaction unless one is open; refuses while the
   // session is broken, and after a lost batch until the next commit.
   ResultMsg beginWrite();
@@ -160,7 +158,6 @@ struct SessionCore {
   // Reads, checks and deletes by their kind, table and shape; see ConditionedStatement.
   ConditionedStatements conditioned;
   std::string keyScratch;              // the key being looked up, built without allocating
-  std::vector<RowValue> valueScratch = std::vector<RowValue>(kTableDataColumns);  // of the row being stored
 
  private:
   void clearPending();

@@ -11,12 +11,15 @@
 #include "MVNService/PlatformTypes.h"
 #include "MVNService/dataManager.h"
 
+struct sqlite3_stmt;
+
 namespace MarvaneSpace {
 
 class RowValues;
 class StoredRow;
 struct TableInfo;
 struct RowStatement;
+struct SessionCore;
 
 // Reads and changes the rows of one session's file. Conditions name stored
 // columns ("id" or a column of the table); their operation must be one of
@@ -95,6 +98,8 @@ class MVN_SERVICE_API InstanceDataManager : public dataManager {
   // The insert or update statement kept for the row's table, made anew
   // (after writableRow) when the row names other columns than it was made for.
   ResultMsg rowStatement(const RowValues& row, bool forInsert, RowStatement*& statement);
+  // Binds the row's values to the first parameters of `stmt`.
+  static ResultMsg bindRow(SessionCore& core, sqlite3_stmt* stmt, const RowValues& row);
   std::vector<double> blobBuffer_;
 };
 

@@ -42,10 +42,11 @@ std::list<IQueryCondition> manyConditions(InstanceDataManager& manager, const st
 }
 
 // The steps every finder shares: prototype, mapper, query, conversion.
-// `conditionsFor` gets the manager and table of the prototype.
-template <class Conditions>
+// `conditionsFor` gets the manager and table of the prototype; `keep` gets
+// each record made, in the order of the rows, and says whether to go on.
+template <class Conditions, class Keep>
 ResultMsg findRecords(std::string className, const char* operationName, Conditions conditionsFor,
-                      IOrderClause* order, std::list<DAO*>& records, bool firstOnly) {
+                      IOrderClause* order, Keep keep) {
   DAO* prototypeRecord = nullptr;
   ResultMsg result = DAO::CreateInstancePtr(std::move(className), prototypeRecord);
   std::unique_ptr<DAO> prototype(prototypeRecord);
@@ -57,23 +58,35 @@ ResultMsg findRecords(std::string className, const char* operationName, Conditio
   if (!manager) return databaseNotOpen(table);
 
   // Rows go to the records as they are read; a mapper of another kind than
-  // the tables' own gets each one as text.
-  const TypedRowMapper* direct = TypedRowMapper::of(mapper.get());
-  std::unique_ptr<ITableData> text;
-  result = manager->readStoredRows(table, conditionsFor(*manager, table), order, [&](const StoredRow& row) {
-    if (direct) {
-      records.push_back(direct->fromStoredRow(row));
-    } else {
+  // the tables' own gets each one as text. The reader is reached through
+  // one pointer, so that the callback needs no memory of its own.
+  struct Reader {
+    const TypedRowMapper* direct;
+    Mapper& mapper;
+    Keep& keep;
+    std::unique_ptr<ITableData> text;
+
+    bool operator()(const StoredRow& row) {
+      if (direct) return keep(direct->fromStoredRow(row));
       if (!text) text = std::make_unique<ITableData>();
       row.toTableData(*text);
-      records.push_back(mapper->fromTableData(*text));
+      return keep(mapper.fromTableData(*text));
     }
-    return !firstOnly;
-  });
+  } reader{TypedRowMapper::of(mapper.get()), *mapper, keep, nullptr};
+  result = manager->readStoredRows(table, conditionsFor(*manager, table), order,
+                                   [&reader](const StoredRow& row) { return reader(row); });
   if (result.code != 0) {
     MarvaneNew::LOGGER()->appendError(table + "DAOFinder::" + operationName + "()", result.message);
   }
   return result;
+}
+
+// Keeps every record at the end of `records`.
+auto appendTo(std::list<DAO*>& records) {
+  return [&records](DAO* record) {
+    records.push_back(record);
+    return true;
+  };
 }
 
 ResultMsg unequalLists() {
@@ -85,21 +98,21 @@ ResultMsg unequalLists() {
 ResultMsg DAOFinder::findAll(std::string className, std::list<DAO*>& records, IOrderClause* order) {
   return findRecords(
       std::move(className), "findAll", [](InstanceDataManager&, const std::string&) { return std::list<IQueryCondition>(); },
-      order, records, false);
+      order, appendTo(records));
 }
 
 ResultMsg DAOFinder::findByID(std::string className, int id, DAO*& record) {
   delete record;
   record = nullptr;
-  std::list<DAO*> found;
-  ResultMsg result = findRecords(
+  return findRecords(
       std::move(className), "findByID",
       [id](InstanceDataManager&, const std::string&) {
         return std::list<IQueryCondition>{{"id", " = ", StringHelper::int2String(id), ""}};
       },
-      nullptr, found, true);
-  if (!found.empty()) record = found.front();
-  return result;
+      nullptr, [&record](DAO* found) {
+        record = found;
+        return false;  // the first row only
+      });
 }
 
 ResultMsg DAOFinder::findByOneAttr(std::string className, std::string attribute, std::string operation,
@@ -109,7 +122,7 @@ ResultMsg DAOFinder::findByOneAttr(std::string className, std::string attribute,
       [&](InstanceDataManager& manager, const std::string& table) {
         return std::list<IQueryCondition>{{columnOfAttribute(manager, table, attribute), operation, value, ""}};
       },
-      order, records, false);
+      order, appendTo(records));
 }
 
 ResultMsg DAOFinder::findByManyAndAttr(std::string className, std::vector<std::string> attributes,
@@ -120,7 +133,7 @@ ResultMsg DAOFinder::findByManyAndAttr(std::string className, std::vector<std::s
   return findRecords(
       std::move(className), "findByManyAndAttr",
       [&](InstanceDataManager& manager, const std::string& table) { return manyConditions(manager, table, many); },
-      order, records, false);
+      order, appendTo(records));
 }
 
 ResultMsg DAOFinder::findByManyOrAttr(std::string className, std::vector<std::string> attributes,
@@ -131,7 +144,7 @@ ResultMsg DAOFinder::findByManyOrAttr(std::string className, std::vector<std::st
   return findRecords(
       std::move(className), "findByManyOrAttr",
       [&](InstanceDataManager& manager, const std::string& table) { return manyConditions(manager, table, many); },
-      order, records, false);
+      order, appendTo(records));
 }
 
 }  // namespace MarvaneSpace

@@ -57,13 +57,12 @@ inline std::string storedText(const StoredRow& row, int slot) {
   return text;
 }
 
-// An int column's value: a stored integer in range is taken as it is; any
-// other value is read from its text, as a text row would be.
-inline int storedInt(const StoredRow& row, int slot) {
-  std::int64_t value = 0;
-  if (row.integerAt(slot, value) && value >= std::numeric_limits<int>::min() &&
-      value <= std::numeric_limits<int>::max()) {
-    return static_cast<int>(value);
+// The id's value: a stored integer in range is taken as it is; any other
+// value is read from its text, as a text row would be.
+inline int storedId(const StoredRow& row, int slot, const StoredValue& value) {
+  if (value.kind == StoredValue::kInteger && value.integer >= std::numeric_limits<int>::min() &&
+      value.integer <= std::numeric_limits<int>::max()) {
+    return static_cast<int>(value.integer);
   }
   return numberFrom(storedText(row, slot), &StringHelper::string2int);
 }
@@ -105,18 +104,27 @@ class Column {
     }
   }
 
-  // What fromText makes of the stored value's text, taken without the text
-  // where the stored value already is the field's number.
-  void fromStored(Record& record, const StoredRow& row, int slot) const {
+  // What fromText makes of the text of the value in `slot` of `row`, which
+  // is `value`: taken as it is where it already is the field's kind.
+  void fromStored(Record& record, const StoredRow& row, int slot, const StoredValue& value) const {
     switch (type_) {
-      case kColumnInteger: record.*int_ = storedInt(row, slot); break;
-      case kColumnDouble: {
-        double value = 0.0;
-        if (row.doubleAt(slot, value)) record.*double_ = value;
+      case kColumnInteger:
+        if (value.kind == StoredValue::kInteger && value.integer >= std::numeric_limits<int>::min() &&
+            value.integer <= std::numeric_limits<int>::max()) {
+          record.*int_ = static_cast<int>(value.integer);
+        } else {
+          fromText(record, storedText(row, slot));
+        }
+        break;
+      case kColumnDouble:
+        if (value.kind == StoredValue::kDouble) record.*double_ = value.real;
         else fromText(record, storedText(row, slot));
         break;
+      default: {
+        std::string& text = isName_ ? record.name : record.*text_;
+        if (value.kind == StoredValue::kText) text.assign(value.chars ? value.chars : "", value.size);
+        else row.textAt(slot, text);
       }
-      default: row.textAt(slot, isName_ ? record.name : record.*text_); break;
     }
   }
 
@@ -295,12 +303,17 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
       column.fromText(record, row.colValue[slot]);
     }
   };
+  // Read with one call into storage; valid while the row is.
   struct StoredSlots {
+    explicit StoredSlots(const StoredRow& stored) : row(stored) { row.readValues(values); }
     const StoredRow& row;
+    StoredValue values[kTableDataColumns];  // a stored row holds no more
     int count() const { return row.columnCount(); }
     const std::string& name(int slot) const { return row.columnName(slot); }
-    int id(int slot) const { return storedInt(row, slot); }
-    void fill(const Column<Record>& column, Record& record, int slot) const { column.fromStored(record, row, slot); }
+    int id(int slot) const { return storedId(row, slot, values[slot]); }
+    void fill(const Column<Record>& column, Record& record, int slot) const {
+      column.fromStored(record, row, slot, values[slot]);
+    }
   };
 
   // Each column takes the value of the first slot that carries its exact

@@ -69,30 +69,41 @@ std::vector<std::string> columnNames(const RowValues& row) {
   return names;
 }
 
-// A field of a statement key: its size, then its bytes, so that no two
-// lists of fields make the same key.
-void appendKeyField(std::string& key, const std::string& field) {
-  const auto size = static_cast<std::uint32_t>(field.size());
-  key.append(reinterpret_cast<const char*>(&size), sizeof size);
-  key += field;
-}
-
 // What names a statement of `kind` over `table`: the conditions' columns,
-// operations and connectors and the ordering, but not the values.
+// operations and connectors and the ordering, but not the values. Each field
+// goes in as its size and its bytes, so that no two lists of fields make the
+// same key; the key is written in place, since it is made for every call.
 void makeKey(std::string& key, char kind, const std::string& table, const std::list<IQueryCondition>& conditions,
              const IOrderClause* order) {
-  key.assign(1, kind);
-  appendKeyField(key, table);
-  const auto count = static_cast<std::uint32_t>(conditions.size());
-  key.append(reinterpret_cast<const char*>(&count), sizeof count);
+  std::size_t size = 1 + 2 * sizeof(std::uint32_t) + table.size();
   for (const IQueryCondition& condition : conditions) {
-    appendKeyField(key, condition.column);
-    appendKeyField(key, condition.operation);
-    appendKeyField(key, condition.connector);
+    size += 3 * sizeof(std::uint32_t) + condition.column.size() + condition.operation.size() +
+            condition.connector.size();
+  }
+  if (order) size += 2 * sizeof(std::uint32_t) + order->direction.size() + order->column.size();
+  key.resize(size);
+  char* out = key.data();
+  *out++ = kind;
+  const auto put = [&out](const void* bytes, std::size_t count) {
+    if (count > 0) std::memcpy(out, bytes, count);
+    out += count;
+  };
+  const auto field = [&put](const std::string& text) {
+    const auto length = static_cast<std::uint32_t>(text.size());
+    put(&length, sizeof length);
+    put(text.data(), text.size());
+  };
+  field(table);
+  const auto count = static_cast<std::uint32_t>(conditions.size());
+  put(&count, sizeof count);
+  for (const IQueryCondition& condition : conditions) {
+    field(condition.column);
+    field(condition.operation);
+    field(condition.connector);
   }
   if (order) {
-    appendKeyField(key, order->direction);
-    appendKeyField(key, order->column);
+    field(order->direction);
+    field(order->column);
   }
 }
 

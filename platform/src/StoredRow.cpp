@@ -47,6 +47,30 @@ bool StoredRow::doubleAt(int slot, double& value) const {
   return true;
 }
 
+void StoredRow::readValues(StoredValue* values) const {
+  const int count = columnCount();
+  for (int slot = 0; slot < count; ++slot) {
+    sqlite3_value* stored = sqlite3_column_value(stmt_, slot);
+    StoredValue& value = values[slot];
+    switch (sqlite3_value_type(stored)) {
+      case SQLITE_INTEGER:
+        value.kind = StoredValue::kInteger;
+        value.integer = sqlite3_value_int64(stored);
+        break;
+      case SQLITE_FLOAT:
+        value.kind = StoredValue::kDouble;
+        value.real = sqlite3_value_double(stored);
+        break;
+      case SQLITE_NULL: value.kind = StoredValue::kNull; break;
+      default:
+        value.kind = StoredValue::kText;
+        value.chars = static_cast<const char*>(sqlite3_value_blob(stored));
+        value.size = static_cast<std::size_t>(sqlite3_value_bytes(stored));
+        break;
+    }
+  }
+}
+
 std::uint64_t StoredRow::layout() const { return info_.layout; }
 
 void StoredRow::toTableData(ITableData& row) const {

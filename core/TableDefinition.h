@@ -11,7 +11,6 @@
 #include <limits>
 #include <list>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -112,23 +111,32 @@ class Column {
         if (value.kind == StoredValue::kInteger && value.integer >= std::numeric_limits<int>::min() &&
             value.integer <= std::numeric_limits<int>::max()) {
           record.*int_ = static_cast<int>(value.integer);
-        } else {
-          fromText(record, storedText(row, slot));
+          return;
         }
         break;
       case kColumnDouble:
-        if (value.kind == StoredValue::kDouble) record.*double_ = value.real;
-        else fromText(record, storedText(row, slot));
+        if (value.kind == StoredValue::kDouble) {
+          record.*double_ = value.real;
+          return;
+        }
         break;
-      default: {
-        std::string& text = isName_ ? record.name : record.*text_;
-        if (value.kind == StoredValue::kText) text.assign(value.chars ? value.chars : "", value.size);
-        else row.textAt(slot, text);
-      }
+      default:
+        if (value.kind == StoredValue::kText) {
+          (isName_ ? record.name : record.*text_).assign(value.chars ? value.chars : "", value.size);
+          return;
+        }
+        break;
     }
+    fromOtherStored(record, row, slot);
   }
 
  private:
+  // A value stored as another kind than the field's goes through its text.
+  __attribute__((noinline)) void fromOtherStored(Record& record, const StoredRow& row, int slot) const {
+    if (type_ == kColumnText) row.textAt(slot, isName_ ? record.name : record.*text_);
+    else fromText(record, storedText(row, slot));
+  }
+
   std::string name_;
   int type_;
   bool isName_ = false;
@@ -209,21 +217,19 @@ class TableSpec {
   }
 
   // The plan for stored rows of the layout `row` has, made by `make` the
-  // first time that layout comes and kept until another comes.
+  // first time that layout comes and kept until another comes. Valid until
+  // the next call: records are used from one thread at a time (MarvaneNew).
   template <class Make>
-  std::shared_ptr<const ReadPlan<Record>> storedPlan(const StoredRow& row, Make make) const {
-    std::lock_guard<std::mutex> lock(planMutex_);
-    if (!storedPlan_ || storedPlan_->layout != row.layout()) {
-      auto plan = std::make_shared<ReadPlan<Record>>(make());
-      plan->layout = row.layout();
-      storedPlan_ = std::move(plan);
+  const ReadPlan<Record>& storedPlan(const StoredRow& row, Make make) const {
+    if (storedPlan_.layout != row.layout()) {
+      storedPlan_ = make();
+      storedPlan_.layout = row.layout();
     }
     return storedPlan_;
   }
 
  private:
-  mutable std::mutex planMutex_;
-  mutable std::shared_ptr<const ReadPlan<Record>> storedPlan_;
+  mutable ReadPlan<Record> storedPlan_;  // layout 0: none yet
 };
 
 // `record` as a pointer to `Record`, or null. A record of exactly that class
@@ -272,7 +278,7 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
   }
   DAO* fromStoredRow(const StoredRow& row) const override {
     const StoredSlots slots{row};
-    return fromRow(slots, *TableOf<Record>::spec.storedPlan(row, [&slots] { return planOf(slots); }));
+    return fromRow(slots, TableOf<Record>::spec.storedPlan(row, [&slots] { return planOf(slots); }));
   }
 
   const RowValues* valuesOf(const DAO* record) override {

@@ -309,7 +309,7 @@ TEST_P(BusyCommitTest, KeepsThePendingChangesAndTheNextCommitStoresThemWithTheir
   EXPECT_NE(busy.message.find("database is locked"), std::string::npos) << busy.message;
   EXPECT_EQ(log_->count(std::string(road.logLocation) + " : "), 1u);
   EXPECT_EQ(kept.id, keptId);
-  EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), path_);
+  ASSERT_EQ(MarvaneNew::getCurrentWorkDB(), path_);
   EXPECT_NE(MarvaneNew::getCurrentWorkDBIDM()->getPSession()->sqlText, "");
 
   ASSERT_EQ(other_->release(), 0);

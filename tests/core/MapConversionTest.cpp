@@ -106,16 +106,22 @@ TEST(MapConversion, MissingIdEntryIsAddedAndReadsAsZero) {
   EXPECT_EQ(made->id, 0);
 }
 
-using AttributeFinderTest = TestWorld;
+// Two stored probes: labels "L" and "other", both with space number 4.
+class AttributeFinderTest : public TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    openNewWorkFile();
+    MapProbeDAO first = probe(), second = probe();
+    first.id = second.id = -1;
+    second.Label = "other";
+    ASSERT_EQ(first.save(1).code, 0);
+    ASSERT_EQ(second.save(1).code, 0);
+    MarvaneNew::updateCommit();
+  }
+};
 
 TEST_F(AttributeFinderTest, AttributesResolveToStoredColumnsWhateverTheirCase) {
-  openNewWorkFile();
-  MapProbeDAO first = probe(), second = probe();
-  first.id = second.id = -1;
-  second.Label = "other";
-  ASSERT_EQ(first.save(1).code, 0);
-  ASSERT_EQ(second.save(1).code, 0);
-  MarvaneNew::updateCommit();
 
   struct Case {
     const char* attribute;
@@ -150,13 +156,6 @@ TEST_F(AttributeFinderTest, AttributesResolveToStoredColumnsWhateverTheirCase) {
 // Operation and value lists at least as long as the attribute list are
 // taken, their extra entries unused; shorter ones are refused.
 TEST_F(AttributeFinderTest, ManyAttributeFindersTakeListsAtLeastAsLongAsTheAttributes) {
-  openNewWorkFile();
-  MapProbeDAO first = probe(), second = probe();
-  first.id = second.id = -1;
-  second.Label = "other";
-  ASSERT_EQ(first.save(1).code, 0);
-  ASSERT_EQ(second.save(1).code, 0);
-  MarvaneNew::updateCommit();
 
   using Texts = std::vector<std::string>;
   struct Case {

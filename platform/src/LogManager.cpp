@@ -53,7 +53,8 @@ struct LogManager::Impl {
     line += kind;
   }
 
-  void open() {
+  // Out of line, so that writing a line stays small.
+  [[gnu::cold, gnu::noinline]] void open() {
     file = std::fopen(path.c_str(), "ab");
     if (!file) {
       path.clear();  // an unwritable log must not fail every line
@@ -66,7 +67,7 @@ struct LogManager::Impl {
 
   // The file becomes the previous one, replacing the one before. When it
   // cannot be renamed, it is written on and tried again a limit later.
-  void rollOver() {
+  [[gnu::cold, gnu::noinline]] void rollOver() {
     close();
     const bool renamed = std::rename(path.c_str(), (path + kPreviousFileSuffix).c_str()) == 0;
     open();

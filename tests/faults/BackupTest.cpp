@@ -146,14 +146,18 @@ class OtherWriterTest : public BackupTest, public ::testing::WithParamInterface<
   }
 };
 
-// Inserts into `path` in one transaction, with a small page cache, until
-// the file has grown by a quarter of a megabyte; then says so and waits.
+// Changes the committed rows of `path` and inserts more in one transaction,
+// with a small page cache, until the file has grown by a quarter of a
+// megabyte; then says so and waits.
 void writeBatchIntoTheFile(const std::string& path, int toParent, int fromParent) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) _exit(2);
   struct stat before{};
   stat(path.c_str(), &before);
-  if (sqlite3_exec(db, "PRAGMA cache_size = 20; BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) _exit(3);
+  if (sqlite3_exec(db, "PRAGMA cache_size = 20; BEGIN IMMEDIATE; UPDATE T_FaultProbe_1 SET CNote_1 = 'uncommitted'",
+                   nullptr, nullptr, nullptr) != SQLITE_OK) {
+    _exit(3);
+  }
   for (struct stat now = before; now.st_size < before.st_size + 256 * 1024; stat(path.c_str(), &now)) {
     if (sqlite3_exec(db, "INSERT INTO T_FaultProbe_1 (CNote_1) VALUES ('uncommitted ' || hex(randomblob(500)))",
                      nullptr, nullptr, nullptr) != SQLITE_OK) {

@@ -129,9 +129,7 @@ ResultMsg FileHelper::copyDatabaseFile(std::string from, std::string to) {
   const int fd = mkstemp(name.data());
   if (fd < 0) return {1, "cannot create a file beside " + to + ": " + std::strerror(errno)};
   staging.path = name;
-  const int modeSet = fchmod(fd, static_cast<mode_t>(source.permissions() & fs::perms::all));
   close(fd);
-  if (modeSet != 0) return {1, "cannot set the permissions of " + name + ": " + std::strerror(errno)};
 
   Connection writer;
   if (sqlite3_open_v2(name.c_str(), &writer.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
@@ -147,6 +145,10 @@ ResultMsg FileHelper::copyDatabaseFile(std::string from, std::string to) {
   }
   if (sqlite3_close(writer.db) != SQLITE_OK) return writer.failure("cannot close " + name);
   writer.db = nullptr;
+  // The copy takes the source's permissions only now: a read-only source would not let it be written.
+  if (chmod(name.c_str(), static_cast<mode_t>(source.permissions() & fs::perms::all)) != 0) {
+    return {1, "cannot set the permissions of " + name + ": " + std::strerror(errno)};
+  }
   if (std::rename(name.c_str(), to.c_str()) != 0) {
     return {1, "cannot put the copy in place: " + to + ": " + std::strerror(errno)};
   }

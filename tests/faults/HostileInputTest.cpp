@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "FaultVfs.h"
 #include "ProbeRecord.h"
+#include "StoredFile.h"
 #include "TestWorld.h"
 #include "MVNService/StringHelper.h"
 #include "core/DAOFinder.h"

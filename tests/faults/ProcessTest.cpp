@@ -15,11 +15,11 @@
 #include <set>
 #include <thread>
 
-#include "FaultVfs.h"
 #include "MVNService/InstanceDataManager.h"
 #include "MVNService/MVNSession.h"
 #include "MVNService/StringHelper.h"
 #include "ProbeRecord.h"
+#include "StoredFile.h"
 #include "TestWorld.h"
 
 namespace MarvaneSpace {

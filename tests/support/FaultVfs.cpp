@@ -3,9 +3,6 @@
 #include <sqlite3.h>
 
 #include <cstddef>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace MarvaneSpace {
 namespace {
@@ -161,43 +158,6 @@ sqlite3_vfs makeShim(sqlite3_vfs* base) {
   return vfs;
 }
 
-struct Connection {
-  explicit Connection(const std::string& path) {
-    // Read-write, so that a hot journal left by a failed commit is rolled back.
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-      failure = db ? sqlite3_errmsg(db) : "cannot open " + path;
-    }
-  }
-  ~Connection() { sqlite3_close_v2(db); }
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
-
-  // Runs `sql`, handing each row's values as text to `onRow`; the error text, or "".
-  template <class OnRow>
-  std::string each(const std::string& sql, OnRow onRow) {
-    if (!failure.empty()) return failure;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) return sqlite3_errmsg(db);
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-      std::vector<std::string> values;
-      for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-        const auto* text = static_cast<const char*>(sqlite3_column_blob(stmt, i));
-        values.push_back(sqlite3_column_type(stmt, i) == SQLITE_NULL
-                             ? std::string("NULL")
-                             : std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, i))));
-      }
-      onRow(values);
-    }
-    std::string error = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db);
-    sqlite3_finalize(stmt);
-    return error;
-  }
-
-  sqlite3* db = nullptr;
-  std::string failure;
-};
-
 }  // namespace
 
 void FaultVfs::install() {
@@ -224,43 +184,14 @@ int FaultVfs::disarm() {
 
 int FaultVfs::injected() { return state().injected; }
 
+int FaultVfs::calls() { return state().calls; }
+
 const char* FaultVfs::callName(Call call) {
   switch (call) {
     case Call::Write: return "write";
     case Call::Sync: return "sync";
     default: return "open";
   }
-}
-
-std::string StoredFile::integrity(const std::string& path) {
-  Connection connection(path);
-  std::string answer;
-  const std::string error = connection.each("PRAGMA integrity_check", [&](const std::vector<std::string>& row) {
-    answer += (answer.empty() ? "" : "; ") + row.front();
-  });
-  return error.empty() ? answer : "cannot check " + path + ": " + error;
-}
-
-std::vector<std::string> StoredFile::rows(const std::string& path, const std::string& sql) {
-  Connection connection(path);
-  std::vector<std::string> found;
-  const std::string error = connection.each(sql, [&](const std::vector<std::string>& row) {
-    std::string line;
-    for (const std::string& value : row) line += (line.empty() ? "" : "|") + value;
-    found.push_back(line);
-  });
-  if (!error.empty()) found.push_back("error: " + error);
-  return found;
-}
-
-std::string StoredFile::bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void StoredFile::write(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace MarvaneSpace

@@ -5,6 +5,7 @@
 
 #include "MVNService/InstanceDataManager.h"
 #include "MVNService/MVNSession.h"
+#include "StoredFile.h"
 #include "TestWorld.h"
 #include "core/DAOFinder.h"
 #include "core/Mapper.h"
@@ -20,9 +21,16 @@ class RecordTest : public TestWorld {
  protected:
   void SetUp() override {
     TestWorld::SetUp();
-    openNewWorkFile();
+    workFile_ = openNewWorkFile();
     log_->clear();
   }
+
+  // The ids of the committed rows, read over a connection of its own.
+  std::vector<std::string> committedIds() const {
+    return StoredFile::rows(workFile_, "SELECT id FROM T_BlobTest_114 ORDER BY id");
+  }
+
+  std::string workFile_;
 
   static BlobTestDAO* stored(int intData) {
     auto* record = new BlobTestDAO();
@@ -156,16 +164,38 @@ TEST_F(RecordTest, FindByIDLeavesThePointerAloneWhenNothingIsFound) {
   EXPECT_EQ(held, nullptr);
 }
 
-TEST_F(RecordTest, DelselfAndDelAllFollowTheCommitFlag) {
-  std::unique_ptr<BlobTestDAO> first(stored(1)), second(stored(2));
-  EXPECT_TRUE(first->delself(1).code == 0);
-  EXPECT_EQ(first->id, -1);
+TEST_F(RecordTest, DeletesCommitAtOnceOrWaitForTheNextCommit) {
+  using Ids = std::vector<std::string>;
+  std::vector<std::unique_ptr<BlobTestDAO>> records;
+  for (int i = 1; i <= 4; ++i) records.emplace_back(stored(i));
+  ASSERT_EQ(committedIds(), (Ids{"1", "2", "3", "4"}));
+
+  // Deferred: the delete is accepted and the id let go at once, but the row
+  // stays in the file until the session is committed.
+  EXPECT_EQ(records[0]->delself(1).code, 0);
+  EXPECT_EQ(records[0]->id, -1);
   EXPECT_TRUE(log_->contains("RUN:T_BlobTest_114::delself(1)"));
-  EXPECT_EQ(rowCount(), 1u);  // the session sees its own pending delete
-  second->delAll(1);
-  EXPECT_EQ(second->id, 2);
-  MarvaneNew::getCurrentWorkDBIDM()->getPSession()->commit();
+  EXPECT_EQ(committedIds(), (Ids{"1", "2", "3", "4"}));
+  EXPECT_EQ(rowCount(), 3u);  // the session sees its own pending delete
+  ASSERT_EQ(MarvaneNew::updateCommit().code, 0);
+  EXPECT_EQ(committedIds(), (Ids{"2", "3", "4"}));
+
+  // Immediate: the row is gone from the file when the call returns.
+  EXPECT_EQ(records[1]->delself(0).code, 0);
+  EXPECT_EQ(records[1]->id, -1);
+  EXPECT_EQ(committedIds(), (Ids{"3", "4"}));
+
+  EXPECT_EQ(records[2]->delAll(1).code, 0);
+  EXPECT_EQ(records[2]->id, 3);  // the record itself is not changed
+  EXPECT_EQ(committedIds(), (Ids{"3", "4"}));
   EXPECT_EQ(rowCount(), 0u);
+  ASSERT_EQ(MarvaneNew::updateCommit().code, 0);
+  EXPECT_TRUE(committedIds().empty());
+
+  std::unique_ptr<BlobTestDAO> last(stored(5));
+  EXPECT_EQ(last->delAll(0).code, 0);
+  EXPECT_EQ(last->id, 5);
+  EXPECT_TRUE(committedIds().empty());
 }
 
 TEST_F(RecordTest, AFailedWriteIsNotHiddenByTheCommitThatFollows) {

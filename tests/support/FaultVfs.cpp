@@ -24,9 +24,11 @@ ShimState& state() {
 sqlite3_vfs* real() { return state().real; }
 
 // The shim's file handle; the real file's handle follows it in the same block.
+// SQLite keeps the name valid until the file is closed; whether the file is
+// watched is decided at each call, by the plan of the time.
 struct ShimFile {
   sqlite3_file base;
-  bool watched;
+  const char* name;
 };
 
 constexpr std::size_t kRealOffset = (sizeof(ShimFile) + 15) / 16 * 16;
@@ -41,20 +43,20 @@ bool watched(const char* name) {
 }
 
 // Counts a watched call of the planned kind; true when it is to fail.
-bool failsNow(FaultVfs::Call call, bool isWatched) {
+bool failsNow(FaultVfs::Call call, const char* name) {
   ShimState& shim = state();
-  if (!shim.armed || !isWatched || call != shim.plan.call) return false;
+  if (!shim.armed || call != shim.plan.call || !watched(name)) return false;
   ++shim.calls;
   const bool fails = shim.calls == shim.plan.nth || (shim.plan.persistent && shim.calls > shim.plan.nth);
   if (fails) ++shim.injected;
   return fails;
 }
 
-bool isWatched(sqlite3_file* file) { return reinterpret_cast<ShimFile*>(file)->watched; }
+const char* nameOf(sqlite3_file* file) { return reinterpret_cast<ShimFile*>(file)->name; }
 
 int shimWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
   sqlite3_file* inner = realFile(file);
-  if (failsNow(FaultVfs::Call::Write, isWatched(file))) {
+  if (failsNow(FaultVfs::Call::Write, nameOf(file))) {
     if (!state().plan.diskFull) return SQLITE_IOERR_WRITE;
     inner->pMethods->xWrite(inner, data, amount / 2, offset);
     return SQLITE_FULL;
@@ -63,7 +65,7 @@ int shimWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 of
 }
 
 int shimSync(sqlite3_file* file, int flags) {
-  if (failsNow(FaultVfs::Call::Sync, isWatched(file))) return SQLITE_IOERR_FSYNC;
+  if (failsNow(FaultVfs::Call::Sync, nameOf(file))) return SQLITE_IOERR_FSYNC;
   sqlite3_file* inner = realFile(file);
   return inner->pMethods->xSync(inner, flags);
 }
@@ -112,8 +114,8 @@ const sqlite3_io_methods* shimMethods(int version) {
 int shimOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
   auto* shimFile = reinterpret_cast<ShimFile*>(file);
   shimFile->base.pMethods = nullptr;
-  shimFile->watched = watched(name);
-  if (failsNow(FaultVfs::Call::Open, shimFile->watched)) return SQLITE_CANTOPEN;
+  shimFile->name = name;
+  if (failsNow(FaultVfs::Call::Open, name)) return SQLITE_CANTOPEN;
   sqlite3_file* inner = realFile(file);
   const int rc = real()->xOpen(real(), name, inner, flags, outFlags);
   // SQLite closes a file whose methods are set, even after a failed open.

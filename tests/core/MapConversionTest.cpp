@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <list>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "TestWorld.h"
 #include "core/DAOFinder.h"
@@ -145,6 +149,61 @@ TEST_F(AttributeFinderTest, AttributesResolveToStoredColumnsWhateverTheirCase) {
   EXPECT_EQ(all.size(), 2u);
   for (DAO* record : both) delete record;
   for (DAO* record : all) delete record;
+}
+
+TEST_F(AttributeFinderTest, FindersReturnRowsInTheOrderAsked) {
+  openNewWorkFile();
+  const std::pair<int, const char*> kRows[] = {{2, "b"}, {1, "c"}, {2, "a"}, {1, "a"}};  // ids 1 to 4
+  for (const auto& row : kRows) {
+    MapProbeDAO record;
+    record.SpaceNum = row.first;
+    record.Label = row.second;
+    ASSERT_EQ(record.save(1).code, 0);
+  }
+  ASSERT_EQ(MarvaneNew::updateCommit().message, "1;2;3;4");
+
+  using Find = std::function<ResultMsg(IOrderClause*, std::list<DAO*>&)>;
+  const Find all = [](IOrderClause* order, std::list<DAO*>& found) {
+    return DAOFinder().findAll("MapProbeDAO", found, order);
+  };
+  const Find spaceTwo = [](IOrderClause* order, std::list<DAO*>& found) {
+    return DAOFinder().findByOneAttr("MapProbeDAO", "_spaceNum", "  =  ", "2", found, order);
+  };
+  const Find oneAndA = [](IOrderClause* order, std::list<DAO*>& found) {
+    return DAOFinder().findByManyAndAttr("MapProbeDAO", {"_spaceNum", "_label"}, {" = ", " = "}, {"1", "'a'"},
+                                         found, order);
+  };
+  const Find aOrC = [](IOrderClause* order, std::list<DAO*>& found) {
+    return DAOFinder().findByManyOrAttr("MapProbeDAO", {"_label", "_label"}, {" = ", " = "}, {"'a'", "'c'"}, found,
+                                        order);
+  };
+  struct Case {
+    const char* what;
+    Find find;
+    std::optional<IOrderClause> order;
+    std::vector<int> ids;
+  };
+  const Case cases[] = {
+      {"all, stored order", all, std::nullopt, {1, 2, 3, 4}},
+      {"all by number, then label", all, IOrderClause{"ASC", "CSpaceNum_33,CLabel_33"}, {4, 2, 3, 1}},
+      {"all by label, descending; ties in stored order", all, IOrderClause{"DESC", "CLabel_33"}, {2, 1, 3, 4}},
+      {"number 2 by label", spaceTwo, IOrderClause{"ASC", "CLabel_33"}, {3, 1}},
+      {"number 2 by label, descending", spaceTwo, IOrderClause{" DESC ", " CLabel_33 "}, {1, 3}},
+      {"number 1 and label a", oneAndA, IOrderClause{"DESC", "CLabel_33"}, {4}},
+      {"label a or c by number, then label descending", aOrC, IOrderClause{"DESC", "CSpaceNum_33,CLabel_33"},
+       {3, 2, 4}},
+  };
+  for (const Case& c : cases) {
+    IOrderClause order = c.order.value_or(IOrderClause{});
+    std::list<DAO*> found;
+    EXPECT_EQ(c.find(c.order ? &order : nullptr, found).code, 0) << c.what;
+    std::vector<int> ids;
+    for (DAO* record : found) {
+      ids.push_back(record->id);
+      delete record;
+    }
+    EXPECT_EQ(ids, c.ids) << c.what;
+  }
 }
 
 }  // namespace

@@ -85,6 +85,35 @@ TEST(RecordBases, WithoutAMapperEveryOperationFailsTheSameWay) {
   EXPECT_EQ(untouched, &plain);
 }
 
+// The messages are GBK bytes, whatever charset the tests themselves are
+// compiled with: each expected text is written out byte by byte.
+TEST_F(RecordTest, MessagesAreGbkBytes) {
+  subDBDAO plain;
+  std::map<std::string, std::string> values;
+  BlobTestDAO ghost;
+  ghost.id = 5;
+  const std::string missing = scratch_->path() + "absent.QRTP";
+  const struct {
+    const char* what;
+    std::string message;
+    std::string gbk;
+  } cases[] = {
+      {"no mapper", plain.save(0).message, "createMapper\xca\xa7\xb0\xdc"},
+      {"no mapper in a map conversion", plain.toMapData(values).message,
+       "createMapper()\xb2\xbb\xb3\xc9\xb9\xa6. daoType = 2"},
+      {"update of a missing row", ghost.save(0).message,
+       "\xb4\xfd" "update" "\xb5\xc4" "DAO" "\xb5\xc4" "ID\xa3\xac\xbf\xe2\xc4\xda\xb2\xbb\xb4\xe6\xd4\xda\xa3\xac"
+       "\xb2\xbb\xc4\xdc\xb8\xfc\xd0\xc2\xb1\xa3\xb4\xe6\xa1\xa3"},
+      {"missing work file", MarvaneNew::setCurrentWorkDB(missing, 1).message,
+       "\xd6\xb8\xb6\xa8\xca\xfd\xbe\xdd\xce\xc4\xbc\xfe\xb2\xbb\xb4\xe6\xd4\xda\xa3\xa1\xc2\xb7\xbe\xb6\xce\xaa\xa3\xba " +
+           missing},
+      {"work database closed", MarvaneNew::setCurrentWorkDB("", 1).message,
+       "currWorkDBIDM \xd2\xd1\xbe\xad\xca\xcd\xb7\xc5\xd6\xc3\xbf\xd5\xa1\xa3"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.message, c.gbk) << c.what;
+  EXPECT_TRUE(log_->contains("T_BlobTest_114DAO::save() : \xb4\xfd" "update"));
+}
+
 TEST_F(RecordTest, ImmediateInsertTakesItsIdFromTheCommit) {
   std::unique_ptr<BlobTestDAO> first(stored(1));
   EXPECT_EQ(first->id, 1);

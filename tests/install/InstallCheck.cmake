@@ -1,14 +1,28 @@
 # Installs the build into a fresh prefix and runs the factory probe from there,
-# so that the factory must be found beside the installed record library.
+# so that the factory must be found beside the installed record library. With
+# ABSENT_FACTORY the factory is removed from the prefix first, and the probe
+# must see it reported as not loaded.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}" OUTPUT_QUIET RESULT_VARIABLE installed)
 if(NOT installed EQUAL 0)
   message(FATAL_ERROR "install failed")
 endif()
+set(probe_arguments "")
+if(ABSENT_FACTORY)
+  file(GLOB factory "${PREFIX}/lib/libZEQ_DataCreatorD*")
+  if(NOT factory)
+    message(FATAL_ERROR "the prefix holds no factory to remove")
+  endif()
+  file(REMOVE ${factory})
+  set(probe_arguments absent)
+endif()
 file(COPY "${PROBE}" DESTINATION "${PREFIX}/lib")
 get_filename_component(probe_name "${PROBE}" NAME)
-execute_process(COMMAND "${PREFIX}/lib/${probe_name}" RESULT_VARIABLE probed)
+execute_process(COMMAND "${PREFIX}/lib/${probe_name}" ${probe_arguments} RESULT_VARIABLE probed)
 file(REMOVE_RECURSE "${PREFIX}")
 if(NOT probed EQUAL 0)
+  if(ABSENT_FACTORY)
+    message(FATAL_ERROR "the installed library did not report its missing factory")
+  endif()
   message(FATAL_ERROR "the installed library did not find its factory")
 endif()

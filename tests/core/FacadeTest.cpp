@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -35,6 +36,36 @@ TEST_F(FacadeTest, StartUpOpensAllThreeDatabasesAndCreatesTheProjectManageFile) 
   facade_ = std::make_unique<MarvaneNew>(configPath_);
   EXPECT_TRUE(log_->contains("MarvaneNew::MarvaneNew()::_spCurrMVNProjectManageIDM->upgradeVersion()"));
   EXPECT_FALSE(log_->contains("createEntityModelInstance_Create"));
+}
+
+// The log lines reach the log file the service chose, byte for byte and in
+// order; an error line writes out every line before it.
+class LogFileTest : public TestWorld {
+ protected:
+  void SetUp() override {
+    unsetenv("MVN_LOG_FILE");  // the file of this test's own folder
+    TestWorld::SetUp();
+  }
+};
+
+TEST_F(LogFileTest, HoldsEveryLineUpToTheLastError) {
+  ASSERT_EQ(MarvaneNew::getCurrService()->logFilePath, "MVNService.log");
+  openNewWorkFile();
+  BlobTestDAO record;
+  ASSERT_EQ(record.save(0).code, 0);
+  BlobTestDAO ghost;
+  ghost.id = 99;
+  ASSERT_NE(ghost.save(0).code, 0);  // logs an error, then "RUN_END:"
+
+  std::string logged;
+  for (const std::string& line : log_->lines()) logged += line;
+  const std::size_t lastError = logged.rfind("T_BlobTest_114DAO::save() : ");
+  ASSERT_NE(lastError, std::string::npos);
+  const std::string upToTheError = logged.substr(0, logged.find('\n', lastError) + 1);
+  const std::string written = StoredFile::bytes(scratch_->path() + "MVNService.log");
+  EXPECT_EQ(written.substr(0, upToTheError.size()), upToTheError);
+  EXPECT_EQ(logged.substr(0, written.size()), written);  // the lines logged and nothing else
+  EXPECT_NE(upToTheError.find("\xb4\xfd" "update"), std::string::npos);  // GBK bytes, as the library wrote them
 }
 
 TEST_F(FacadeTest, ConstructionWithoutPathReusesTheService) {

@@ -12,6 +12,7 @@
 
 #include "TestWorld.h"
 #include "core/DAOFinder.h"
+#include "core/Mapper.h"
 #include "core/TableDefinition.h"
 #include "core/subDBDAO.h"
 
@@ -82,22 +83,76 @@ TEST(MapConversion, EntriesFillTheFirstMatchingColumnInAnyLetterCase) {
   EXPECT_EQ(typed->GeomID, 3);
 }
 
+// A record of `className` with the id 42 and a value of its own in every column.
+std::unique_ptr<DAO> distinctRecord(const std::string& className) {
+  std::unique_ptr<DAO> record = recordFromRow(className, [](ITableData& row) {
+    for (int i = 0; i < row.colCount; ++i) {
+      switch (row.colType[i]) {
+        case kColumnInteger: row.colValue[i] = std::to_string(100 + i); break;
+        case kColumnDouble: row.colValue[i] = std::to_string(100 + i) + ".25"; break;
+        default: row.colValue[i] = "焊缝 '" + std::to_string(i) + "'"; break;
+      }
+    }
+  });
+  record->id = 42;
+  return record;
+}
+
+// The text each column of `record` holds, by column name.
+Map columnsOf(DAO& record) {
+  ITableData row;
+  std::unique_ptr<Mapper>(record.createMapper())->toTableData(row, &record);
+  Map columns;
+  for (int i = 0; i < row.colCount; ++i) columns[row.colName[i]] = row.colValue[i];
+  return columns;
+}
+
+struct RoundTrip {
+  const char* className;
+  std::size_t keys;    // "_ID" and one for each column whose key no earlier column has
+  Map keyColumns;      // some keys, and the column whose value each holds
+  Map afterwards;      // the columns that do not come back, and what they hold instead
+};
+
 TEST(MapConversion, ARoundTripGivesAnEqualRecordWhereNoTwoColumnsShareAKey) {
-  MapProbeDAO record = probe();
-  record.SpaceNumExact = 4;  // the one column that shares its key with another
-  record.Id = record.id;     // "_ID" and "_id" both fill CId_33
-  Map values;
-  record.toMapData(values);
-  DAO* made = nullptr;
-  record.transfromMapData(values, made);
-  std::unique_ptr<MapProbeDAO> typed(dynamic_cast<MapProbeDAO*>(made));
-  ASSERT_NE(typed, nullptr);
-  EXPECT_EQ(typed->id, record.id);
-  EXPECT_EQ(typed->SpaceNum, record.SpaceNum);
-  EXPECT_EQ(typed->Id, record.Id);
-  EXPECT_EQ(typed->name, record.name);
-  EXPECT_EQ(typed->Label, record.Label);
-  EXPECT_EQ(typed->GeomID, record.GeomID);
+  const RoundTrip kRoundTrips[] = {
+      {"BlobTestDAO", 2, {{"_intData", "CIntData_114"}}, {}},
+      {"Csr_Tools_CrossTieDAO",
+       23,
+       {{"_sectionID", "CSectionID_2"}, {"_cross_type", "CCross_type_5"}, {"_tankpos", "CTankpos_2"}},
+       {}},
+      {"Csr_Tools_WeldsizeDAO",
+       25,
+       {{"_reh", "CReh_9"}, {"_reh_weld", "CReh_weld_10"}, {"_sturture_type", "CSturture_type_9"}, {"_name", "CName_9"}},
+       {}},
+      // Two columns of one base; "_ID" names the base "Id" too, and sorts first.
+      {"MapProbeDAO",
+       6,
+       {{"_spaceNum", "CSpaceNum_33"}, {"_id", "CId_33"}, {"_name", "CName_33"}, {"_eomID", "GeomID_43"}},
+       {{"CSpaceNum_39", "0"}, {"CId_33", "42"}}},
+  };
+  for (const RoundTrip& trip : kRoundTrips) {
+    SCOPED_TRACE(trip.className);
+    const std::unique_ptr<DAO> record = distinctRecord(trip.className);
+    const Map stored = columnsOf(*record);
+    Map values{{"stale", "x"}};
+    EXPECT_EQ(record->toMapData(values).code, 0);
+    EXPECT_EQ(values.size(), trip.keys);
+    EXPECT_EQ(values.count("stale"), 0u);
+    EXPECT_EQ(values["_ID"], "42");
+    for (const auto& [key, column] : trip.keyColumns) EXPECT_EQ(values[key], stored.at(column)) << key;
+
+    DAO* made = nullptr;
+    EXPECT_EQ(record->transfromMapData(values, made).code, 0);
+    std::unique_ptr<DAO> copy(made);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetDAOClassName(), trip.className);
+    EXPECT_EQ(copy->id, 42);
+    EXPECT_EQ(copy->name, record->name);
+    Map expected = stored;
+    for (const auto& [column, text] : trip.afterwards) expected[column] = text;
+    EXPECT_EQ(columnsOf(*copy), expected);
+  }
 }
 
 TEST(MapConversion, MissingIdEntryIsAddedAndReadsAsZero) {

@@ -256,22 +256,6 @@ TEST_F(RecordTest, OperationsWithoutAWorkDatabaseFailClearly) {
   EXPECT_EQ(record.getBlobCharPrtData(data, count).code, 1);
 }
 
-TEST_F(RecordTest, MapConversionsRoundTrip) {
-  std::unique_ptr<BlobTestDAO> record(stored(41));
-  std::map<std::string, std::string> values;
-  EXPECT_EQ(record->toMapData(values).code, 0);
-  EXPECT_EQ(values, (std::map<std::string, std::string>{{"_ID", "1"}, {"_intData", "41"}}));
-
-  values = {{"_INTDATA", "8"}, {"_unknown", "x"}};
-  DAO* made = nullptr;
-  EXPECT_EQ(record->transfromMapData(values, made).code, 0);
-  ASSERT_NE(made, nullptr);
-  EXPECT_EQ(dynamic_cast<BlobTestDAO*>(made)->IntData, 8);
-  EXPECT_EQ(made->id, 0);
-  EXPECT_EQ(values.count("_ID"), 1u);  // added by the lookup
-  delete made;
-}
-
 TEST_F(RecordTest, BlobsTravelBesideTheMappedColumn) {
   std::unique_ptr<BlobTestDAO> record(stored(1));
   char text[] = {'a', '\0', 'b', 'c'};

@@ -11,6 +11,7 @@
 #include "MVNService/MVNService.h"
 #include "MVNService/MVNSession.h"
 #include "MVNService/MetaDataManager.h"
+#include "core/Mapper.h"
 
 namespace MarvaneSpace {
 
@@ -44,6 +45,21 @@ std::size_t LogCapture::count(const std::string& text) const {
   std::size_t n = 0;
   for (const std::string& line : lines_) n += line.find(text) != std::string::npos;
   return n;
+}
+
+std::unique_ptr<DAO> recordFromRow(const std::string& className, const std::function<void(ITableData&)>& change) {
+  DAO* made = nullptr;
+  EXPECT_EQ(DAO::CreateInstancePtr(className, made).code, 0);
+  std::unique_ptr<DAO> prototype(made);
+  if (!prototype) {
+    ADD_FAILURE() << "the factory does not know " << className;
+    return nullptr;
+  }
+  std::unique_ptr<Mapper> mapper(prototype->createMapper());
+  ITableData row;
+  mapper->toTableData(row, prototype.get());
+  change(row);
+  return std::unique_ptr<DAO>(mapper->fromTableData(row));
 }
 
 void TestWorld::SetUp() {

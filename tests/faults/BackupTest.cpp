@@ -16,6 +16,7 @@
 
 #include "ChildProcess.h"
 #include "FaultVfs.h"
+#include "StoredFile.h"
 #include "MVNService/FolderHelper.h"
 #include "MVNService/InstanceDataManager.h"
 #include "MVNService/MVNSession.h"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "FaultVfs.h"
+#include "StoredFile.h"
 #include "MVNService/InstanceDataManager.h"
 #include "MVNService/MVNSession.h"
 #include "ProbeRecord.h"

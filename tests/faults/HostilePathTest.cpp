@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "FaultVfs.h"
+#include "StoredFile.h"
 #include "ProbeRecord.h"
 #include "TestWorld.h"
 #include "core/DAOFinder.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FaultVfs.h"
+#include "StoredFile.h"
 #include "ProbeRecord.h"
 #include "TestWorld.h"
 #include "workspace/ProjectDAO.h"

@@ -22,6 +22,7 @@
 #include "MVNService/MVNSession.h"
 #include "MVNService/StringHelper.h"
 #include "ProbeRecord.h"
+#include "StoredFile.h"
 #include "TestWorld.h"
 #include "core/DAO.h"
 #include "workspace/ProjectDAO.h"

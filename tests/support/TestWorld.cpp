@@ -14,6 +14,7 @@
 #include "MVNService/MVNSession.h"
 #include "MVNService/MetaDataManager.h"
 #include "workspace/ProjectDAO.h"
+#include "core/Mapper.h"
 
 namespace MarvaneSpace {
 
@@ -64,6 +65,21 @@ FileSizeLimit::~FileSizeLimit() {
   limit.rlim_cur = static_cast<rlim_t>(previous_);
   setrlimit(RLIMIT_FSIZE, &limit);
   signal(SIGXFSZ, previousHandler_);
+}
+
+std::unique_ptr<DAO> recordFromRow(const std::string& className, const std::function<void(ITableData&)>& change) {
+  DAO* made = nullptr;
+  EXPECT_EQ(DAO::CreateInstancePtr(className, made).code, 0);
+  std::unique_ptr<DAO> prototype(made);
+  if (!prototype) {
+    ADD_FAILURE() << "the factory does not know " << className;
+    return nullptr;
+  }
+  std::unique_ptr<Mapper> mapper(prototype->createMapper());
+  ITableData row;
+  mapper->toTableData(row, prototype.get());
+  change(row);
+  return std::unique_ptr<DAO>(mapper->fromTableData(row));
 }
 
 void TestWorld::SetUp() {

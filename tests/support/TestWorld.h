@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "MVNService/PlatformTypes.h"
+#include "core/DAO.h"
 #include "core/MarvaneNew.h"
 
 namespace MarvaneSpace {
@@ -54,6 +56,11 @@ class FileSizeLimit {
   unsigned long long previous_;
   void (*previousHandler_)(int);
 };
+
+// A record of the class `className` names, made by the class's mapper from
+// the row of a new record once `change` has edited it; the factory must
+// know the class.
+std::unique_ptr<DAO> recordFromRow(const std::string& className, const std::function<void(ITableData&)>& change);
 
 // The world most tests need: a scratch folder with a configuration database
 // built from every declared table, the facade started on it, and a helper to

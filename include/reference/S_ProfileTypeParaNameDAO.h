@@ -7,9 +7,8 @@
 
 namespace MarvaneSpace {
 
-// A profile type with a standard and a user parameter name. The type starts
-// as "0".
-// Configuration database; DAO::name is not stored.
+// A profile type with a standard and a user parameter name. The type starts as
+// "0". Configuration database; DAO::name is not stored.
 class ZEQ_COMMON_API S_ProfileTypeParaNameDAO : public TableRecord<S_ProfileTypeParaNameDAO, dataDictionaryDAO> {
  public:
   S_ProfileTypeParaNameDAO();

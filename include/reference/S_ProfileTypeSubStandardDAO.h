@@ -7,8 +7,8 @@
 
 namespace MarvaneSpace {
 
-// A profile type with a sub-standard. The type starts as "0".
-// Configuration database; DAO::name is not stored.
+// A profile type with a sub-standard. The type starts as "0". Configuration
+// database; DAO::name is not stored.
 class ZEQ_COMMON_API S_ProfileTypeSubStandardDAO : public TableRecord<S_ProfileTypeSubStandardDAO, dataDictionaryDAO> {
  public:
   S_ProfileTypeSubStandardDAO();

@@ -325,13 +325,32 @@ ResultMsg TableRecord<Record, Base>::FindByID(int id, Record*& record) {
 }
 
 template <class Record, class Base>
-ResultMsg TableRecord<Record, Base>::findByAttribute(const std::string& attribute, int value,
-                                                     std::list<Record*>& records) {
+ResultMsg TableRecord<Record, Base>::findByOneAttribute(const std::string& attribute, const char* operation,
+                                                        const std::string& value, std::list<Record*>& records) {
   std::list<DAO*> found;
-  ResultMsg result = DAOFinder().findByOneAttr(TableOf<Record>::spec.className, attribute, "  =  ",
-                                               StringHelper::int2String(value), found, nullptr);
+  ResultMsg result =
+      DAOFinder().findByOneAttr(TableOf<Record>::spec.className, attribute, operation, value, found, nullptr);
   appendFound(found, records);
   return result;
+}
+
+template <class Record, class Base>
+ResultMsg TableRecord<Record, Base>::findByAttribute(const std::string& attribute, int value,
+                                                     std::list<Record*>& records) {
+  return findByOneAttribute(attribute, "  =  ", StringHelper::int2String(value), records);
+}
+
+// `text` as a text literal of a condition value: in single quotes, each of its
+// own single quotes doubled.
+inline std::string quotedLiteral(std::string text) {
+  StringHelper::string_replace(text, "'", "''");
+  return "'" + text + "'";
+}
+
+template <class Record, class Base>
+ResultMsg TableRecord<Record, Base>::findByPattern(const std::string& attribute, const std::string& pattern,
+                                                   std::list<Record*>& records) {
+  return findByOneAttribute(attribute, "  like  ", quotedLiteral(pattern), records);
 }
 
 template <class Record, class Base>

@@ -15,6 +15,9 @@
 #include "MVNService/FolderHelper.h"
 #include "core/DAO.h"
 #include "core/MarvaneNew.h"
+#include "reference/S_MaterialDataDAO.h"
+#include "reference/S_ProfileDataDAO.h"
+#include "reference/T_NavAreaDAO.h"
 #include "rulecheck/Csr_Tank_Sloshing_SectionDAO.h"
 #include "workspace/BlobTestDAO.h"
 #include "workspace/ProjectDAO.h"
@@ -128,6 +131,44 @@ void storeSloshingSections() {
   }
 }
 
+// Dictionaries and libraries live in the configuration database; saved with
+// commit flag 0 they are there for every later start-up.
+void fillReferenceData() {
+  T_NavAreaDAO area;
+  area._code = 1;
+  area._eName = "Unrestricted";
+  step("save a navigation area", area.save(0));
+  S_MaterialDataDAO steel;
+  steel.name = "AH36";
+  steel._yieldStrength = 355;
+  step("save a material to the library", steel.save(0));
+  for (const char* type : {"HP", "HP", "L"}) {
+    S_ProfileDataDAO profile;
+    profile.name = std::string(type) + " profile";
+    profile._type = type;
+    step("save a profile to the library", profile.save(0));
+  }
+}
+
+void readReferenceData() {
+  std::list<T_NavAreaDAO*> areas;
+  step("read the navigation areas after the restart", T_NavAreaDAO::FindAll(areas));
+  for (T_NavAreaDAO* area : areas) {
+    std::printf("  code %d  %s\n", area->_code, area->_eName.c_str());
+    delete area;
+  }
+  std::list<S_MaterialDataDAO*> materials;
+  step("read the material library", S_MaterialDataDAO::FindAll(materials));
+  for (S_MaterialDataDAO* material : materials) {
+    std::printf("  %s  yield strength %g\n", material->name.c_str(), material->_yieldStrength);
+    delete material;
+  }
+  std::list<S_ProfileDataDAO*> profiles;
+  step("find the profiles of type HP", S_ProfileDataDAO::FindByType("HP", profiles));
+  std::printf("  %zu found\n", profiles.size());
+  for (S_ProfileDataDAO* profile : profiles) delete profile;
+}
+
 void listOpenedProjects() {
   std::list<ProjectDAO*> opened;
   step("list the opened projects", ProjectDAO::FindAllProjectOpened(opened));
@@ -166,8 +207,13 @@ int main(int argc, char** argv) {
   }
   std::printf("configuration database written: MVNConfig.mvn\n");
 
+  {
+    MarvaneNew first("MVNConfig.mvn");
+    fillReferenceData();
+  }
   MarvaneNew facade("MVNConfig.mvn");
   std::printf("platform status: %s\n", MarvaneNew::getCurrPlatformStatus().c_str());
+  readReferenceData();
   mkdir("Projects", 0755);
   step("set the default project folder", MarvaneNew::setDefaultProjectTopFolder("Projects"));
   std::printf("  default project folder: %s\n", MarvaneNew::getDefaultProjectTopFolder().c_str());

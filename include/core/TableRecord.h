@@ -33,9 +33,18 @@ class ZEQ_COMMON_API TableRecord : public Base {
 
   // The one-attribute finder of the table classes: "_" + field name, "  =  ", the value.
   static ResultMsg findByAttribute(const std::string& attribute, int value, std::list<Record*>& records);
+  // The text finder: "_" + field name, "  like  ", and `pattern` as one quoted
+  // literal with its quotes doubled. Nothing is added to it, so its "%" and "_"
+  // are the caller's wildcards; the platform binds the literal as a value.
+  static ResultMsg findByPattern(const std::string& attribute, const std::string& pattern,
+                                 std::list<Record*>& records);
   // Records whose attributes all equal the values, with the operation " = ".
   static ResultMsg findByAttributes(const std::vector<std::string>& attributes,
                                     const std::vector<std::string>& values, std::list<Record*>& records);
+
+ private:
+  static ResultMsg findByOneAttribute(const std::string& attribute, const char* operation, const std::string& value,
+                                      std::list<Record*>& records);
 };
 
 }  // namespace MarvaneSpace

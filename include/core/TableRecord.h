@@ -31,8 +31,13 @@ class ZEQ_COMMON_API TableRecord : public Base {
   TableRecord();
   ~TableRecord() override = default;
 
+  // The ordered finders: `orderColumns` is a comma-separated list of stored
+  // columns ("CSecctionID_14,CParentGeomID_14,Cindex_14") handed to storage
+  // exactly as written, with the direction "ASC"; null keeps storage's order.
+  static ResultMsg findAllInOrder(const char* orderColumns, std::list<Record*>& records);
   // The one-attribute finder of the table classes: "_" + field name, "  =  ", the value.
-  static ResultMsg findByAttribute(const std::string& attribute, int value, std::list<Record*>& records);
+  static ResultMsg findByAttribute(const std::string& attribute, int value, std::list<Record*>& records,
+                                   const char* orderColumns = nullptr);
   // Records whose attributes all equal the values, with the operation " = ".
   static ResultMsg findByAttributes(const std::vector<std::string>& attributes,
                                     const std::vector<std::string>& values, std::list<Record*>& records);

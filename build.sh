@@ -22,7 +22,7 @@ install_missing() {
 }
 
 BASE_PACKAGES=(cmake g++ make libsqlite3-dev)
-TEST_PACKAGES=(googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev)
+TEST_PACKAGES=(pkgconf googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev)
 
 configure_and_build() {  # folder, cmake options...

@@ -2,11 +2,13 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <typeinfo>
+#include <vector>
 
 #include "DynamicLibrary.h"
 #include "MVNService/InstanceDataManager.h"
@@ -168,22 +170,31 @@ ResultMsg DAO::transfromMapData(std::map<std::string, std::string>& values, DAO*
   if (!mapper) return {0, noMapperMapMessage(daoType)};
   ITableData pattern;
   mapper->toTableData(pattern, this);
+  std::vector<std::string> keys, foldedBases;
+  for (int column = 0; column < pattern.colCount; ++column) {
+    keys.push_back(mapKeyOf(pattern.colName[column], daoType));
+    foldedBases.push_back(StringHelper::strToUpper(keys.back().substr(1)));
+  }
+  // An entry fills the first column whose key it is, or else the first whose
+  // key it matches in any letter case, so that "_ID" can reach a column "CId_1"
+  // when no "_id" is given. The exact entries go first in the row, since
+  // fromTableData reads the first slot of a name: a column's own key wins.
   ITableData row;
   int slot = 0;
-  for (const auto& entry : values) {
-    if (slot >= kTableDataColumns) break;  // only keys differing in letter case get here
-    const std::string key = StringHelper::strToUpper(entry.first.substr(entry.first.empty() ? 0 : 1));
-    for (int column = 0; column < pattern.colCount; ++column) {
-      const std::string& columnName = pattern.colName[column];
-      const std::string text = daoType == 3 || columnName.empty() ? columnName : columnName.substr(1);
-      const int underscore = StringHelper::lastCharIndex(text, '_');
-      const std::size_t baseLength = underscore < 0 ? text.size() : static_cast<std::size_t>(underscore);
-      if (key.size() == baseLength && StringHelper::stringStartWith(StringHelper::strToUpper(text), key)) {
-        row.colName[slot] = columnName;
-        row.colValue[slot] = entry.second;
-        ++slot;
-        break;
+  for (const bool exact : {true, false}) {
+    for (const auto& entry : values) {
+      if (slot >= kTableDataColumns) break;  // only keys differing in letter case get here
+      auto column = static_cast<std::size_t>(std::find(keys.begin(), keys.end(), entry.first) - keys.begin());
+      if ((column < keys.size()) != exact) continue;
+      if (!exact) {
+        const std::string folded = StringHelper::strToUpper(entry.first.substr(entry.first.empty() ? 0 : 1));
+        column = static_cast<std::size_t>(std::find(foldedBases.begin(), foldedBases.end(), folded) -
+                                          foldedBases.begin());
+        if (column == foldedBases.size()) continue;
       }
+      row.colName[slot] = pattern.colName[column];
+      row.colValue[slot] = entry.second;
+      ++slot;
     }
   }
   record = mapper->fromTableData(row);

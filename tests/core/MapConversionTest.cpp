@@ -81,7 +81,6 @@ TEST(MapConversion, EntriesFillTheFirstMatchingColumnInAnyLetterCase) {
 TEST(MapConversion, ARoundTripGivesAnEqualRecordWhereNoTwoColumnsShareAKey) {
   MapProbeDAO record = probe();
   record.SpaceNumExact = 4;  // the one column that shares its key with another
-  record.Id = record.id;     // "_ID" and "_id" both fill CId_33
   Map values;
   record.toMapData(values);
   DAO* made = nullptr;

@@ -2,7 +2,6 @@
 // horizontal stringer tool.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <functional>
 #include <iterator>
@@ -12,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "CommittedFile.h"
 #include "MVNService/InstanceDataManager.h"
 #include "MVNService/MVNSession.h"
 #include "TestWorld.h"
@@ -22,36 +22,6 @@
 
 namespace MarvaneSpace {
 namespace {
-
-// A connection of its own on the work file: it sees only committed rows.
-class CommittedFile {
- public:
-  explicit CommittedFile(const std::string& path) {
-    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-  }
-  ~CommittedFile() { sqlite3_close(db_); }
-  CommittedFile(const CommittedFile&) = delete;
-  CommittedFile& operator=(const CommittedFile&) = delete;
-
-  int rows(const std::string& table) {
-    sqlite3_stmt* stmt = nullptr;
-    const std::string sql = "SELECT count(*) FROM \"" + table + "\"";
-    EXPECT_EQ(sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr), SQLITE_OK);
-    const int count = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
-    sqlite3_finalize(stmt);
-    return count;
-  }
-
-  // Storage itself refuses every delete of a row of `table` from now on.
-  void refuseDeletes(const std::string& table) {
-    const std::string sql = "CREATE TRIGGER refuse BEFORE DELETE ON \"" + table +
-                            "\" BEGIN SELECT RAISE(ABORT, 'delete refused'); END";
-    EXPECT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-};
 
 std::string pendingSql() { return MarvaneNew::getCurrentWorkDBIDM()->getPSession()->sqlText; }
 

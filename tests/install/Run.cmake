@@ -1,0 +1,36 @@
+# mvn_run(<what> <command>...): runs the command and fails the test with its
+# output when it does not exit with 0. WORKING_DIRECTORY comes from mvn_run_in.
+function(mvn_run what)
+  if(NOT DEFINED mvn_run_in)
+    set(mvn_run_in "${CMAKE_CURRENT_BINARY_DIR}")
+  endif()
+  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY "${mvn_run_in}"
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${code}):\n${out}")
+  endif()
+  set(mvn_run_output "${out}" PARENT_SCOPE)
+endfunction()
+
+# Fails when a file under one of the folders names the source or the build
+# tree: what a host gets from the prefix must not lead back here.
+function(mvn_expect_no_tree_path)
+  set(files "")
+  foreach(folder IN LISTS ARGN)
+    file(GLOB_RECURSE found LIST_DIRECTORIES false "${folder}/*")
+    list(APPEND files ${found})
+  endforeach()
+  foreach(file IN LISTS files)
+    if(IS_SYMLINK "${file}")
+      continue()
+    endif()
+    foreach(tree IN ITEMS "${SOURCE}" "${BUILD}")
+      string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" pattern "${tree}")
+      file(STRINGS "${file}" hits REGEX "${pattern}")
+      if(hits)
+        list(GET hits 0 hit)
+        message(FATAL_ERROR "${file} names ${tree}:\n${hit}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

@@ -373,9 +373,14 @@ ResultMsg ProjectDAO::getTaskList(std::list<TaskDAO*>& tasks) {
     FolderHelper::folderPathStrNormalize(folder);
     for (const std::string& fileName : FolderHelper::FilesInFolder(folder)) {
       if (!StringHelper::stringEndWith(fileName, ".qrtt")) continue;
+      const bool first = !switched;
       switched = true;
+      const ResultMsg opened = MarvaneNew::setCurrentWorkDB(folder + fileName, 1);
+      // A work database whose changes could not be committed stays open, and
+      // no task can be read in its place.
+      if (opened.code != 0 && first && session && workSession() == session) return opened;
       // A file that does not open leaves no task file open to read.
-      if (MarvaneNew::setCurrentWorkDB(folder + fileName, 1).code != 0) continue;
+      if (opened.code != 0) continue;
       auto task = std::make_unique<TaskDAO>();
       task->FolderPath = folder;
       task->TaskFileName = fileName;

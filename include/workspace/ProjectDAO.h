@@ -67,7 +67,9 @@ class ZEQ_COMMON_API ProjectDAO : public TableRecord<ProjectDAO, subDBDAO>, publ
   ResultMsg copyProjectFolder(std::string targetFolder, std::string targetFileName);
   // Appends one new task per readable ".qrtt" file holding a task row in
   // the folders below FolderPath; the work database open before the call
-  // is open again afterwards.
+  // is open again afterwards. When that database cannot be closed because
+  // its pending changes find the file locked, nothing is listed and the
+  // result is that failure; the changes stay pending.
   ResultMsg getTaskList(std::list<TaskDAO*>& tasks);
 
   int fileState = 1;  // not stored; set by FindAllProjectOpened

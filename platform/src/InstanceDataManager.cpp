@@ -454,7 +454,9 @@ ResultMsg InstanceDataManager::upgradeVersion(int versionNo) {
     core.rollback();
     return result;
   }
-  result = core.commit();
+  // An upgrade that cannot be committed now must not stay pending under the
+  // caller's next changes.
+  result = core.commit(false);
   if (result.code != 0) return result;
   core.identity.modelName = modelName;
   core.identity.versionNo = upgradedVersion;

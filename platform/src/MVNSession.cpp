@@ -14,7 +14,7 @@ MVNSession::MVNSession(std::unique_ptr<SessionCore> core) : core_(std::move(core
 
 MVNSession::~MVNSession() = default;
 
-ResultMsg MVNSession::commit() { return core_->commit(); }
+ResultMsg MVNSession::commit() { return core_->commit(true); }
 
 ResultMsg MVNSession::createMetaDataManager(MetaDataManager*& manager) {
   manager = new MetaDataManager(this);

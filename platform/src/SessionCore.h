@@ -116,7 +116,8 @@ struct SessionCore {
 
   // Opens a file of this platform for reading and writing; a file that is
   // read-only, foreign or damaged (PRAGMA quick_check), and a path holding a
-  // NUL byte, are refused.
+  // NUL byte, are refused. A file that another connection keeps locked past
+  // the busy timeout is refused as locked, with SQLite's busy code.
   static ResultMsg open(const std::string& path, std::unique_ptr<SessionCore>& core);
 
   // Statements are prepared once per connection and reset after use.
@@ -137,7 +138,11 @@ struct SessionCore {
   // the next commit fail instead of pretending that the earlier changes were
   // stored; a change refused on its own (a constraint) leaves the rest pending.
   ResultMsg writeFailed(int rc, const std::string& what);
-  ResultMsg commit();
+  // A commit that finds the file locked by another connection keeps the
+  // pending changes and their ids for the next commit when `keepWhenBusy`,
+  // and rolls them back otherwise (before a close, or for a step that must
+  // not stay pending). Any other failure rolls back everything pending.
+  ResultMsg commit(bool keepWhenBusy);
   void rollback();
   bool hasPending() const { return inTransaction_; }
   void finalizeStatements();
@@ -162,6 +167,9 @@ struct SessionCore {
 
  private:
   void clearPending();
+  // Whether SQLite kept the open transaction through the failure `rc`, with
+  // the storage sound.
+  bool transactionKept(int rc) const;
 
   std::unordered_map<std::string, Statement> statements_;
   std::vector<std::int64_t> insertedIds_;

@@ -22,9 +22,11 @@ class MVN_SERVICE_API MVNSession {
 
   // Makes the pending changes durable. On success the message lists the ids
   // of the rows inserted since the previous commit, joined by ";", in
-  // insertion order. On failure everything pending is rolled back; when the
-  // file's state is then in doubt, every later change is refused until the
-  // file is opened again.
+  // insertion order. When another connection holds a lock on the file past
+  // the busy timeout, the commit fails with SQLite's busy code and keeps
+  // everything pending: a later commit stores it, ids included. On any other
+  // failure everything pending is rolled back; when the file's state is then
+  // in doubt, every later change is refused until the file is opened again.
   ResultMsg commit();
   ResultMsg createMetaDataManager(MetaDataManager*& manager);
   // keepsSession 1: the manager closes the session in deletePSession;
@@ -38,6 +40,7 @@ class MVN_SERVICE_API MVNSession {
 
  private:
   friend class MVNService;
+  friend class dataManager;
   friend class InstanceDataManager;
   friend class MetaDataManager;
   explicit MVNSession(std::unique_ptr<SessionCore> core);

@@ -75,8 +75,17 @@ ResultMsg findRecords(const std::string& className, const char* operationName, C
   return result;
 }
 
-ResultMsg unequalLists() {
-  return {1, "属性名、操作符与属性值的个数不一致。"};
+// The i-th operation and value belong to the i-th attribute; entries
+// beyond the attributes are not used.
+ResultMsg findByMany(const std::string& className, const char* operationName, const ManyAttributes& many,
+                     std::list<DAO*>& records, IOrderClause* order) {
+  if (many.operations.size() < many.attributes.size() || many.values.size() < many.attributes.size()) {
+    return {1, "操作符或属性值的个数少于属性名的个数。"};
+  }
+  return findRecords(
+      className, operationName,
+      [&](InstanceDataManager& manager, const std::string& table) { return manyConditions(manager, table, many); },
+      order, records, false);
 }
 
 }  // namespace
@@ -114,23 +123,13 @@ ResultMsg DAOFinder::findByOneAttr(std::string className, std::string attribute,
 ResultMsg DAOFinder::findByManyAndAttr(std::string className, std::vector<std::string> attributes,
                                        std::vector<std::string> operations, std::vector<std::string> values,
                                        std::list<DAO*>& records, IOrderClause* order) {
-  if (operations.size() != attributes.size() || values.size() != attributes.size()) return unequalLists();
-  const ManyAttributes many{attributes, operations, values, " and "};
-  return findRecords(
-      className, "findByManyAndAttr",
-      [&](InstanceDataManager& manager, const std::string& table) { return manyConditions(manager, table, many); },
-      order, records, false);
+  return findByMany(className, "findByManyAndAttr", {attributes, operations, values, " and "}, records, order);
 }
 
 ResultMsg DAOFinder::findByManyOrAttr(std::string className, std::vector<std::string> attributes,
                                       std::vector<std::string> operations, std::vector<std::string> values,
                                       std::list<DAO*>& records, IOrderClause* order) {
-  if (operations.size() != attributes.size() || values.size() != attributes.size()) return unequalLists();
-  const ManyAttributes many{attributes, operations, values, " or "};
-  return findRecords(
-      className, "findByManyOrAttr",
-      [&](InstanceDataManager& manager, const std::string& table) { return manyConditions(manager, table, many); },
-      order, records, false);
+  return findByMany(className, "findByManyOrAttr", {attributes, operations, values, " or "}, records, order);
 }
 
 }  // namespace MarvaneSpace

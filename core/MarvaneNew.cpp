@@ -307,6 +307,7 @@ ResultMsg MarvaneNew::setCurrentWorkDB(std::string path, int upgrade) {
     logStep(result, "MarvaneNew::setCurrentWorkDB()::pCurrWorkDBSession->createInstanceDataManagern() " + path);
   }
   if (upgrade == 1 && _spCurrWorkDBIDM && _spCurrMVNConfigMDM) {
+    const std::string storedModel = _spCurrWorkDBIDM->modelName;
     _spCurrWorkDBIDM->modelName = modelNameFor(*_spCurrWorkDBIDM, path);
     int maxNo = 0;
     logStep(_spCurrMVNConfigMDM->getCurrMaxVersionNoFromDB(maxNo, _spCurrWorkDBIDM->modelName),
@@ -316,6 +317,9 @@ ResultMsg MarvaneNew::setCurrentWorkDB(std::string path, int upgrade) {
     if (result.code != 0) {
       ResultMsg failed{1, "项目文件自动版本升级失败！ERROR: " + result.message};
       logFailure("MarvaneNew::setCurrentWorkDB() ", failed.message);
+      // A file of another model than its name says is refused, not kept open
+      // to be written as one of that model.
+      if (_spCurrWorkDBIDM->modelName != storedModel) release(_spCurrWorkDBIDM, "MarvaneNew::setCurrentWorkDB() ");
       return failed;
     }
   }

@@ -47,10 +47,12 @@ class ZEQ_COMMON_API MarvaneNew {
   // Closes the open configuration database and opens `path` in its place.
   static ResultMsg setCurrMVNConfigDB(std::string path);
   // Makes `path` the current work database; upgrade 1 brings it to the newest
-  // version of its model. A blank path closes the work database. Closing
-  // commits what is pending first; when another connection keeps the file
-  // locked, the call fails and the work database stays open with its changes
-  // pending.
+  // version of its model, the one its name says (".QRTP": "M_ProjectData",
+  // "MVNProjectManage.mvn": "M_ProjectManage") or else the one it holds; a
+  // file that holds another model than its name says is refused and left
+  // closed. A blank path closes the work database. Closing commits what is
+  // pending first; when another connection keeps the file locked, the call
+  // fails and the work database stays open with its changes pending.
   static ResultMsg setCurrentWorkDB(std::string path, int upgrade);
   // Compares the file's model version with the newest one: type 1 newer,
   // 2 equal, 3 older. `versionType` is written only on success. A file this

@@ -414,10 +414,12 @@ ResultMsg InstanceDataManager::createEntityModelInstance_Create(IEntityModel mod
 ResultMsg InstanceDataManager::upgradeVersion(int versionNo) {
   if (!session_) return noSession();
   SessionCore& core = *session_->core_;
-  if (versionNo < 1) {
-    return {1, "no version of the model " + modelName + " to upgrade to"};
+  // Another model's tables would turn the file into a file of both.
+  if (modelName != core.identity.modelName && modelName != core.identity.modelCode) {
+    return {1, "the file " + core.path + " holds the model " + core.identity.modelName + ", not " + modelName +
+                   "; a file is never converted to another model"};
   }
-  if (versionNo <= core.identity.versionNo && modelName == core.identity.modelName) return {};
+  if (versionNo <= core.identity.versionNo) return {};
   SessionCore* catalog = currentCatalog();
   if (!catalog) return {1, "no configuration database is open to read the model " + modelName};
   ModelSchema schema;
@@ -448,8 +450,7 @@ ResultMsg InstanceDataManager::upgradeVersion(int versionNo) {
       return result;
     }
   }
-  const int upgradedVersion = std::max(core.identity.versionNo, versionNo);
-  result = core.writeIdentity({modelName, core.identity.modelCode, upgradedVersion, core.identity.description});
+  result = core.writeIdentity({core.identity.modelName, core.identity.modelCode, versionNo, core.identity.description});
   if (result.code != 0) {
     core.rollback();
     return result;
@@ -458,9 +459,8 @@ ResultMsg InstanceDataManager::upgradeVersion(int versionNo) {
   // caller's next changes.
   result = core.commit(false);
   if (result.code != 0) return result;
-  core.identity.modelName = modelName;
-  core.identity.versionNo = upgradedVersion;
-  modelVersion = upgradedVersion;
+  core.identity.versionNo = versionNo;
+  modelVersion = versionNo;
   return core.loadSchema();
 }
 

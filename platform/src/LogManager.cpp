@@ -1,7 +1,9 @@
 #include "MVNService/LogManager.h"
 
+#include <sys/stat.h>
 #include <sys/time.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -14,6 +16,8 @@ struct LogManager::Impl {
   std::FILE* file = nullptr;
   bool pathChosen = false;
   std::string path;
+  std::int64_t limit = kDefaultFileLimit;
+  std::int64_t size = 0;  // of the open file, as this process has written it
   std::function<void(const std::string&)> observer;
   std::time_t stampSecond = -1;
   char stamp[32] = {};
@@ -49,15 +53,34 @@ struct LogManager::Impl {
     line += kind;
   }
 
+  // Out of line, so that writing a line stays small.
+  [[gnu::cold, gnu::noinline]] void open() {
+    file = std::fopen(path.c_str(), "ab");
+    if (!file) {
+      path.clear();  // an unwritable log must not fail every line
+      return;
+    }
+    std::setvbuf(file, nullptr, _IOFBF, 1 << 16);
+    struct stat status {};
+    size = fstat(fileno(file), &status) == 0 ? static_cast<std::int64_t>(status.st_size) : 0;
+  }
+
+  // The file becomes the previous one, replacing the one before. When it
+  // cannot be renamed, it is written on and tried again a limit later.
+  [[gnu::cold, gnu::noinline]] void rollOver() {
+    close();
+    const bool renamed = std::rename(path.c_str(), (path + kPreviousFileSuffix).c_str()) == 0;
+    open();
+    if (!renamed) size = 0;
+  }
+
   void write(bool urgent) {
     line += '\n';
     choosePath();
-    if (!file && !path.empty()) {
-      file = std::fopen(path.c_str(), "ab");
-      if (file) std::setvbuf(file, nullptr, _IOFBF, 1 << 16);
-      else path.clear();  // an unwritable log must not fail every line
-    }
+    if (!file && !path.empty()) open();
+    if (file && size > 0 && size + static_cast<std::int64_t>(line.size()) > limit) rollOver();
     if (file) {
+      size += static_cast<std::int64_t>(line.size());
       // The stream is only used under the mutex; its own lock would be a second one per line.
       fwrite_unlocked(line.data(), 1, line.size(), file);
       if (urgent) std::fflush(file);
@@ -103,6 +126,11 @@ void LogManager::setLogFilePath(const std::string& path) {
   impl_->close();
   impl_->path = path;
   impl_->pathChosen = true;
+}
+
+void LogManager::setLogFileLimit(std::int64_t bytes) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->limit = bytes > 0 ? bytes : kDefaultFileLimit;
 }
 
 void LogManager::setLineObserver(std::function<void(const std::string&)> observer) {

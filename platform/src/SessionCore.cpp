@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <mutex>
 
@@ -12,6 +13,7 @@
 #include "MVNService/MVNSession.h"
 #include "MVNService/StringHelper.h"
 #include "ModelCatalog.h"
+#include "NumberText.h"
 
 namespace MarvaneSpace {
 namespace {
@@ -227,7 +229,10 @@ ResultMsg SessionCore::bind(sqlite3_stmt* stmt, int index, const BoundValue& val
   int rc = SQLITE_OK;
   switch (value.kind) {
     case BoundValue::kInteger: rc = sqlite3_bind_int64(stmt, index, value.integer); break;
-    case BoundValue::kDouble: rc = sqlite3_bind_double(stmt, index, value.real); break;
+    case BoundValue::kDouble:
+      rc = std::isnan(value.real) ? sqlite3_bind_text(stmt, index, kNaNText, sizeof kNaNText - 1, SQLITE_STATIC)
+                                  : sqlite3_bind_double(stmt, index, value.real);
+      break;
     case BoundValue::kText: {
       const std::string& text = value.text ? *value.text : value.ownText;
       rc = sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);

@@ -18,6 +18,20 @@ namespace {
 
 using FacadeTest = TestWorld;
 
+// The log lines of the error kind: "YYYY-MM-DD HH:MM:SS.uuuuuu ERROR ...".
+std::vector<std::string> errorLines(const LogCapture& log) {
+  std::vector<std::string> errors;
+  for (const std::string& line : log.lines()) {
+    if (line.compare(27, 6, "ERROR ") == 0) errors.push_back(line);
+  }
+  return errors;
+}
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 TEST_F(FacadeTest, StartUpOpensAllThreeDatabasesAndCreatesTheProjectManageFile) {
   EXPECT_EQ(MarvaneNew::getCurrPlatformStatus(), "OK");
   EXPECT_TRUE(std::filesystem::exists("MVNProjectManage.mvn"));
@@ -27,12 +41,34 @@ TEST_F(FacadeTest, StartUpOpensAllThreeDatabasesAndCreatesTheProjectManageFile) 
   EXPECT_TRUE(log_->contains(MarvaneNew::getReleaseVersion()));
   EXPECT_TRUE(log_->contains("当前初始化MVNConfig.mvn路径 = " + configPath_));
   EXPECT_TRUE(log_->contains("[0] MarvaneNew::MarvaneNew()::pMyConfigInstanceDM->createEntityModelInstance_Create()"));
+  EXPECT_EQ(errorLines(*log_), std::vector<std::string>{});
 
   // A second start-up finds the file and upgrades it instead of creating it.
+  facade_.reset();
   log_->clear();
   facade_ = std::make_unique<MarvaneNew>(configPath_);
   EXPECT_TRUE(log_->contains("MarvaneNew::MarvaneNew()::_spCurrMVNProjectManageIDM->upgradeVersion()"));
   EXPECT_FALSE(log_->contains("createEntityModelInstance_Create"));
+  EXPECT_EQ(errorLines(*log_), std::vector<std::string>{});
+  EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), configPath_);
+  log_->clear();
+  { MarvaneNew withoutPath; }
+  EXPECT_TRUE(log_->contains("设置当前工作文件路径 = " + configPath_));
+  EXPECT_EQ(errorLines(*log_), std::vector<std::string>{});
+}
+
+// The file the configuration tool has just written is the work database of
+// every start-up: bringing it to the newest version of its model, which is
+// its own, changes nothing and succeeds.
+TEST_F(FacadeTest, AFreshConfigurationFileOpensAsTheWorkDatabaseWithTheUpgrade) {
+  const std::string fresh = scratch_->path() + "fresh.mvn";
+  ASSERT_EQ(writeConfigDatabase(fresh).code, 0);
+  const std::string before = bytesOf(fresh);
+  const ResultMsg opened = MarvaneNew::setCurrentWorkDB(fresh, 1);
+  EXPECT_EQ(opened.code, 0) << opened.message;
+  EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), fresh);
+  MarvaneNew::setCurrentWorkDB("", 1);
+  EXPECT_EQ(bytesOf(fresh), before);
 }
 
 TEST_F(FacadeTest, ConstructionWithoutPathReusesTheService) {
@@ -64,6 +100,7 @@ TEST(FacadeWithoutProjectManageModel, LeavesTheProjectManageDatabaseClosedButRep
   EXPECT_FALSE(std::filesystem::exists("MVNProjectManage.mvn"));
   EXPECT_EQ(MarvaneNew::getCurrPlatformStatus(), "OK");
   EXPECT_TRUE(log.contains("MarvaneNew::MarvaneNew() : ERROR：获取M_ProjectManage模型的最大版本号失败!"));
+  EXPECT_EQ(errorLines(log).size(), 1u);
 }
 
 TEST_F(FacadeTest, UpdateCommitSumsTheCommitsAndReportsTheWorkDatabaseIds) {

@@ -105,16 +105,22 @@ TEST(MapConversion, MissingIdEntryIsAddedAndReadsAsZero) {
   EXPECT_EQ(made->id, 0);
 }
 
-using AttributeFinderTest = TestWorld;
+// Two stored probes: labels "L" and "other", both with space number 4.
+class AttributeFinderTest : public TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    openNewWorkFile();
+    MapProbeDAO first = probe(), second = probe();
+    first.id = second.id = -1;
+    second.Label = "other";
+    ASSERT_EQ(first.save(1).code, 0);
+    ASSERT_EQ(second.save(1).code, 0);
+    MarvaneNew::updateCommit();
+  }
+};
 
 TEST_F(AttributeFinderTest, AttributesResolveToStoredColumnsWhateverTheirCase) {
-  openNewWorkFile();
-  MapProbeDAO first = probe(), second = probe();
-  first.id = second.id = -1;
-  second.Label = "other";
-  ASSERT_EQ(first.save(1).code, 0);
-  ASSERT_EQ(second.save(1).code, 0);
-  MarvaneNew::updateCommit();
 
   struct Case {
     const char* attribute;
@@ -144,6 +150,41 @@ TEST_F(AttributeFinderTest, AttributesResolveToStoredColumnsWhateverTheirCase) {
   EXPECT_EQ(all.size(), 2u);
   for (DAO* record : both) delete record;
   for (DAO* record : all) delete record;
+}
+
+// Operation and value lists at least as long as the attribute list are
+// taken, their extra entries unused; shorter ones are refused.
+TEST_F(AttributeFinderTest, ManyAttributeFindersTakeListsAtLeastAsLongAsTheAttributes) {
+
+  using Texts = std::vector<std::string>;
+  struct Case {
+    const char* label;
+    Texts attributes, operations, values;
+    int code;
+    std::size_t foundByAnd, foundByOr;
+  };
+  const Case cases[] = {
+      {"equal lengths", {"_label", "_label"}, {" = ", " = "}, {"'L'", "'other'"}, 0, 0, 2},
+      {"one operation and value more", {"_label"}, {" = ", " = "}, {"'L'", "'other'"}, 0, 1, 1},
+      {"extra entries that would be refused", {"_label"}, {" = ", "drop"}, {"'L'", "no value"}, 0, 1, 1},
+      {"longer values only", {"_label"}, {" = "}, {"'L'", "'other'", "'x'"}, 0, 1, 1},
+      {"no attributes", {}, {" = "}, {"'L'"}, 0, 2, 2},
+      {"an operation short", {"_label", "_spaceNum"}, {" = "}, {"'L'", "4"}, 1, 0, 0},
+      {"a value short", {"_label", "_spaceNum"}, {" = ", " = "}, {"'L'"}, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    for (const bool byOr : {false, true}) {
+      SCOPED_TRACE(std::string(c.label) + (byOr ? ", or" : ", and"));
+      std::list<DAO*> found;
+      const ResultMsg result =
+          byOr ? DAOFinder().findByManyOrAttr("MapProbeDAO", c.attributes, c.operations, c.values, found, nullptr)
+               : DAOFinder().findByManyAndAttr("MapProbeDAO", c.attributes, c.operations, c.values, found, nullptr);
+      EXPECT_EQ(result.code, c.code) << result.message;
+      if (c.code != 0) EXPECT_EQ(result.message, "操作符或属性值的个数少于属性名的个数。");
+      EXPECT_EQ(found.size(), byOr ? c.foundByOr : c.foundByAnd);
+      for (DAO* record : found) delete record;
+    }
+  }
 }
 
 }  // namespace

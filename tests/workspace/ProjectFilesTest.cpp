@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -231,14 +232,31 @@ class TaskListTest : public ProjectFilesTest {
 TEST_F(TaskListTest, ListsReadableTasksAndReopensThePreviousWorkDatabase) {
   const std::vector<std::string> expected = {"Alpha " + folder_ + "t1/a.qrtt -1",
                                              "Beta " + folder_ + "t2/deep/b.qrtt -1"};
-  for (const std::string previous : {folder_ + "Hull.QRTP", std::string()}) {
-    ASSERT_EQ(MarvaneNew::setCurrentWorkDB(previous, 1).code, 0);
+  // The start-up state has the configuration file as the work database.
+  const struct {
+    const char* state;
+    std::function<void()> enter;
+    std::string previous;
+  } states[] = {
+      {"a project open", [&] { ASSERT_EQ(MarvaneNew::setCurrentWorkDB(folder_ + "Hull.QRTP", 1).code, 0); },
+       folder_ + "Hull.QRTP"},
+      {"no work database", [] { MarvaneNew::setCurrentWorkDB("", 1); }, ""},
+      {"start-up", [&] {
+         facade_.reset();
+         facade_ = std::make_unique<MarvaneNew>(configPath_);
+       },
+       configPath_},
+  };
+  for (const auto& state : states) {
+    SCOPED_TRACE(state.state);
+    state.enter();
+    ASSERT_EQ(MarvaneNew::getCurrentWorkDB(), state.previous);
     std::list<TaskDAO*> tasks;
     const ResultMsg result = project_.getTaskList(tasks);
     EXPECT_EQ(result.code, 0) << result.message;
     EXPECT_EQ(describe(tasks), expected);
-    EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), previous);
-    EXPECT_EQ(MarvaneNew::getCurrentWorkDBIDM() != nullptr, !previous.empty());
+    EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), state.previous);
+    EXPECT_EQ(MarvaneNew::getCurrentWorkDBIDM() != nullptr, !state.previous.empty());
   }
 }
 

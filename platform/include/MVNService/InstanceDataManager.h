@@ -83,10 +83,12 @@ class MVN_SERVICE_API InstanceDataManager : public dataManager {
   ResultMsg createEntityModelInstance_Create(IEntityModel model, MVNSession*& session, int mode);
   // Brings the open file to version `versionNo` of its model: adds the
   // tables and columns it lacks, keeping every stored row. A file already
-  // at that version or above is left as it is.
+  // at that version or above (any version below 1 included) is left as it
+  // is, with code 0. Refused when modelName is neither the name nor the code
+  // of the model the file holds: a file is never converted to another model.
   ResultMsg upgradeVersion(int versionNo);
 
-  std::string modelName;  // the file's model; set it to upgrade along another model
+  std::string modelName;  // the file's model; the model an upgrade is asked for
   int modelVersion = 0;   // the model version the file holds
   std::map<std::string, std::vector<ColumnSchema>> metaDataCache;
 

@@ -19,7 +19,10 @@ class ZEQ_COMMON_API FolderToDelDAO : public TableRecord<FolderToDelDAO, totalDA
   static ResultMsg FindByID(int id, FolderToDelDAO*& record) = delete;
 
   // Removes the folder Path with its content, then the row. A folder that
-  // cannot be removed is code 1 and keeps the row; a missing one is no failure.
+  // cannot be removed is code 1 and keeps the row; a missing one is no
+  // failure. Path is resolved first; a link named last is removed as a link,
+  // and the current folder and the folders holding it are never removed
+  // (FolderHelper::DelDir).
   ResultMsg delself(int commitFlag) override;
 
   // Queues `folderPath` once, time-stamped; (0, "") when it is queued already.

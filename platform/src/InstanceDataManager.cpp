@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -21,6 +22,21 @@ namespace MarvaneSpace {
 namespace {
 
 ResultMsg noSession() { return {1, "the data manager has no open session"}; }
+
+// Ids are ints, and a stored row's id is above 0.
+bool isPlatformId(std::int64_t id) { return id >= 1 && id <= INT32_MAX; }
+
+ResultMsg idOutOfRange(const std::string& what, std::int64_t id, const std::string& outcome) {
+  return {1, what + " has the id " + std::to_string(id) + ", outside the ids this platform handles (1 to " +
+                 std::to_string(INT32_MAX) + "); " + outcome};
+}
+
+BoundValue integerValue(std::int64_t integer) {
+  BoundValue value;
+  value.kind = BoundValue::kInteger;
+  value.integer = integer;
+  return value;
+}
 
 // An ITableData seen as the values it stores: each value is bound with the
 // type the writer gave it, and text that does not read as the declared
@@ -185,7 +201,19 @@ ResultMsg InstanceDataManager::addRowValues(const RowValues& row) {
   int rc = sqlite3_step(insert.stmt);
   sqlite3_reset(insert.stmt);
   if (rc != SQLITE_DONE) return core.writeFailed(rc, "cannot insert into " + tableName);
-  core.noteInserted(sqlite3_last_insert_rowid(core.db));
+  const std::int64_t id = sqlite3_last_insert_rowid(core.db);
+  if (!isPlatformId(id)) {
+    // Ids go on past the largest stored one, which another tool wrote.
+    sqlite3_stmt* undo = nullptr;
+    result = core.prepareBound("DELETE FROM " + quoteIdentifier(tableName) + " WHERE id = ?1",
+                               {integerValue(id)}, undo);
+    if (result.code != 0) return result;
+    rc = sqlite3_step(undo);
+    sqlite3_reset(undo);
+    if (rc != SQLITE_DONE) return core.writeFailed(rc, "cannot undo an insert into " + tableName);
+    return idOutOfRange("the new row of " + tableName, id, "the insert is refused");
+  }
+  core.noteInserted(id);
   core.notePending(insert.text);
   return {};
 }
@@ -243,7 +271,15 @@ ResultMsg InstanceDataManager::readStoredRows(const std::string& table, const st
 
   const StoredRow row(stmt, table, *info);
   int rc;
+  ResultMsg refused;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    // Column 0 is "id". A row whose id the platform's ids cannot hold,
+    // written by another tool, would be taken for a new row.
+    const std::int64_t id = sqlite3_column_int64(stmt, 0);
+    if (!isPlatformId(id)) {
+      if (refused.code == 0) refused = idOutOfRange("a row of " + table, id, "it is not read");
+      continue;
+    }
     if (!onRow(row)) {
       rc = SQLITE_DONE;
       break;
@@ -251,7 +287,7 @@ ResultMsg InstanceDataManager::readStoredRows(const std::string& table, const st
   }
   sqlite3_reset(stmt);
   if (rc != SQLITE_DONE) return core.error(rc, "cannot read " + table);
-  return {};
+  return refused;
 }
 
 ResultMsg InstanceDataManager::updateITableData(ITableData row, std::list<IQueryCondition> conditions) {
@@ -376,9 +412,7 @@ ResultMsg InstanceDataManager::updateIBlobTableData(std::string table, std::stri
   value.kind = BoundValue::kBlob;
   value.blob = data;
   value.blobBytes = static_cast<int>(static_cast<std::size_t>(count) * unit);
-  BoundValue row;
-  row.kind = BoundValue::kInteger;
-  row.integer = id;
+  const BoundValue row = integerValue(id);
   const std::string sql = "UPDATE " + quoteIdentifier(table) + " SET " + quoteIdentifier(column) +
                           " = ?1 WHERE id = ?2";
   result = runChange(core, sql, {value, row}, "cannot write a blob of " + table);

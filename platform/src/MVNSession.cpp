@@ -29,4 +29,11 @@ ResultMsg MVNSession::createInstanceDataManager(InstanceDataManager*& manager, i
   return {};
 }
 
+ResultMsg MVNSession::setCaseSensitiveLike(bool on) {
+  if (on == caseSensitiveLike_) return {};
+  ResultMsg result = core_->exec(on ? "PRAGMA case_sensitive_like = ON" : "PRAGMA case_sensitive_like = OFF");
+  if (result.code == 0) caseSensitiveLike_ = on;
+  return result;
+}
+
 }  // namespace MarvaneSpace

@@ -18,7 +18,6 @@
 namespace MarvaneSpace {
 namespace {
 
-constexpr int kBusyTimeoutMs = 2000;
 constexpr std::size_t kSqlTextLimit = 8192;
 constexpr const char* kMetaTable = "MVN_Meta";
 
@@ -69,13 +68,6 @@ bool isStorageFailure(int rc) {
 
 // Another connection holds a lock that keeps this one out.
 bool isLockedOut(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
-
-// A path holding a NUL byte would name another file once it reaches the system.
-ResultMsg refuseNulInPath(const std::string& path) {
-  const std::size_t nul = path.find('\0');
-  if (nul == std::string::npos) return {};
-  return {1, "a file path must not hold a NUL byte: " + path.substr(0, nul) + "\\0..."};
-}
 
 }  // namespace
 
@@ -129,7 +121,7 @@ ResultMsg SessionCore::error(int rc, const std::string& what) const {
 }
 
 ResultMsg SessionCore::open(const std::string& path, std::unique_ptr<SessionCore>& core) {
-  if (ResultMsg refused = refuseNulInPath(path); refused.code != 0) return refused;
+  if (ResultMsg refused = FileHelper::checkDatabasePath(path); refused.code != 0) return refused;
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return {1, "database file does not exist: " + path};
   if (!std::filesystem::is_regular_file(path, ec)) return {1, "not a database file: " + path};
@@ -418,7 +410,7 @@ ResultMsg createDatabaseFile(const std::string& path, const FileIdentity& identi
                              const std::vector<TableSchema>& tables,
                              const std::vector<ModelSchema>& catalog) {
   if (path.empty()) return {1, "no file path given"};
-  if (ResultMsg refused = refuseNulInPath(path); refused.code != 0) return refused;
+  if (ResultMsg refused = FileHelper::checkDatabasePath(path); refused.code != 0) return refused;
   std::error_code ec;
   if (std::filesystem::exists(path, ec) || std::filesystem::is_symlink(path, ec)) {
     return {1, "file already exists: " + path};

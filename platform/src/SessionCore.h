@@ -18,6 +18,9 @@ namespace MarvaneSpace {
 
 class MVNSession;
 
+// How long a connection waits for a lock that another one holds.
+constexpr int kBusyTimeoutMs = 2000;
+
 // A table as the open file holds it.
 struct TableInfo {
   std::vector<ColumnSchema> columns;
@@ -115,9 +118,10 @@ struct SessionCore {
   ~SessionCore();
 
   // Opens a file of this platform for reading and writing; a file that is
-  // read-only, foreign or damaged (PRAGMA quick_check), and a path holding a
-  // NUL byte, are refused. A file that another connection keeps locked past
-  // the busy timeout is refused as locked, with SQLite's busy code.
+  // read-only, foreign or damaged (PRAGMA quick_check), and a path that
+  // FileHelper::checkDatabasePath refuses, are refused. A file that another
+  // connection keeps locked past the busy timeout is refused as locked, with
+  // SQLite's busy code.
   static ResultMsg open(const std::string& path, std::unique_ptr<SessionCore>& core);
 
   // Statements are prepared once per connection and reset after use.

@@ -16,6 +16,7 @@
 #include <set>
 #include <thread>
 
+#include "ChildProcess.h"
 #include "FaultVfs.h"
 #include "MVNService/InstanceDataManager.h"
 #include "MVNService/MVNSession.h"
@@ -28,77 +29,6 @@
 
 namespace MarvaneSpace {
 namespace {
-
-// A forked child running `work` with a pipe to the parent and one from it.
-class ChildProcess {
- public:
-  explicit ChildProcess(const std::function<void(int toParent, int fromParent)>& work) {
-    int up[2], down[2];
-    if (pipe(up) != 0 || pipe(down) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(up[0]);
-      close(down[1]);
-      work(up[1], down[0]);
-      _exit(0);
-    }
-    close(up[1]);
-    close(down[0]);
-    fromChild_ = up[0];
-    toChild_ = down[1];
-  }
-
-  ~ChildProcess() {
-    if (pid_ > 0) kill();
-    close(fromChild_);
-    close(toChild_);
-  }
-
-  ChildProcess(const ChildProcess&) = delete;
-  ChildProcess& operator=(const ChildProcess&) = delete;
-
-  bool started() const { return pid_ > 0; }
-
-  // The next line the child wrote, without its end; "" once the child is gone.
-  std::string readLine() {
-    std::string line;
-    char c;
-    while (read(fromChild_, &c, 1) == 1 && c != '\n') line += c;
-    return line;
-  }
-
-  void tell(const std::string& text) { EXPECT_EQ(write(toChild_, text.data(), text.size()), static_cast<ssize_t>(text.size())); }
-
-  void kill() {
-    ::kill(pid_, SIGKILL);
-    wait();
-  }
-
-  // The child's exit status.
-  int wait() {
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return status;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int fromChild_ = -1;
-  int toChild_ = -1;
-};
-
-void say(int fd, const std::string& line) {
-  const std::string text = line + "\n";
-  if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) _exit(3);
-}
-
-// Blocks until the parent writes a line or goes away.
-void waitForParent(int fromParent) {
-  char c;
-  while (read(fromParent, &c, 1) == 1 && c != '\n') {
-  }
-}
 
 // Another process with a connection of its own to `path` that, when told
 // to, runs `sql` and keeps what it took until told again.

@@ -168,8 +168,11 @@ TEST_F(ProjectTest, AFailedFileCreationRemovesOnlyAFolderItMade) {
     if (folderExisted) fs::create_directory(folder);
     ProjectDAO project = newProject("Hull");
     project.FolderPath = folder;
-    project.ProjectFileName = "no-such-folder/Hull.QRTP";  // the file cannot be made there
-    const ResultMsg result = project.create();
+    ResultMsg result;
+    {
+      const FileSizeLimit fullDisk(1024);  // the file cannot be written
+      result = project.create();
+    }
     EXPECT_NE(result.code, 0);
     EXPECT_EQ(result.message.rfind("MarvaneNew::createNewMVN() ERROR: ", 0), 0u) << result.message;
     EXPECT_EQ(fs::exists(folder), folderExisted);

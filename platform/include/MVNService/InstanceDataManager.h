@@ -33,6 +33,10 @@ class MVN_SERVICE_API InstanceDataManager : public dataManager {
  public:
   ~InstanceDataManager() override;
 
+  // Ids are ints above 0. A row stored with another id (by another tool)
+  // is never read: the reads leave it out and fail, after the other rows.
+  // An insert whose id would lie past the int range is undone and fails.
+
   // Inserts one row (`mode` is reserved and ignored).
   ResultMsg addITableData(ITableData row, int mode);
   // Appends to `rows` every row of `table` meeting `conditions`, each with

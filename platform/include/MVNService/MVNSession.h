@@ -32,6 +32,10 @@ class MVN_SERVICE_API MVNSession {
   // keepsSession 1: the manager closes the session in deletePSession;
   // 0: the manager borrows it.
   ResultMsg createInstanceDataManager(InstanceDataManager*& manager, int keepsSession);
+  // Makes the "like" conditions of this session compare letter case
+  // exactly (on) or ignore the case of ASCII letters (off, the default);
+  // "%" and "_" stay wildcards either way. Other sessions keep their own.
+  ResultMsg setCaseSensitiveLike(bool on);
 
   std::string filePath;
   // The statements pending since the last commit, one per line; long
@@ -45,6 +49,7 @@ class MVN_SERVICE_API MVNSession {
   friend class MetaDataManager;
   explicit MVNSession(std::unique_ptr<SessionCore> core);
   std::unique_ptr<SessionCore> core_;
+  bool caseSensitiveLike_ = false;
 };
 
 }  // namespace MarvaneSpace

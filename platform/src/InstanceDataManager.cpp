@@ -124,13 +124,6 @@ bool isVersionSuffix(const std::string& name, std::size_t underscore) {
                      [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
-bool sameLetters(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-         });
-}
-
 }  // namespace
 
 InstanceDataManager::InstanceDataManager(MVNSession* session, bool keepsSession)

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -35,7 +36,29 @@ struct TableInfo {
     auto it = position.find(column);
     return it == position.end() ? nullptr : &columns[it->second];
   }
+  // As find, but a name in other letter case also names its column, as it
+  // does in SQL ("Cindex_14" is "CIndex_14").
+  const ColumnSchema* findAnyCase(const std::string& column) const;
 };
+
+// Whether two names differ at most in the letter case of ASCII letters, as
+// SQLite compares identifiers.
+inline bool sameLetters(std::string_view a, std::string_view b) {
+  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (upper(a[i]) != upper(b[i])) return false;
+  }
+  return true;
+}
+
+inline const ColumnSchema* TableInfo::findAnyCase(const std::string& column) const {
+  if (const ColumnSchema* exact = find(column)) return exact;
+  for (const ColumnSchema& stored : columns) {
+    if (sameLetters(stored.name, column)) return &stored;
+  }
+  return nullptr;
+}
 
 // What a database file says about itself.
 struct FileIdentity {

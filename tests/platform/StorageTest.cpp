@@ -245,6 +245,20 @@ TEST_F(StorageTest, OrderingTakesAColumnListAndADirection) {
   order.column = " CWeight_1 ";
   EXPECT_EQ(names(select({}, &order)), "cba");
   EXPECT_EQ(names(select({})), "bac");
+
+  // An order column may name a column in another letter case, as SQL names
+  // it; a condition column may not, and no other name passes.
+  order.direction = "ASC";
+  order.column = "ccount_1,CNAME_1";
+  EXPECT_EQ(names(select({}, &order)), "cab");
+  EXPECT_EQ(lastResult_.code, 0) << lastResult_.message;
+  for (const char* unknown : {"CCount_2", "CCount", "Ccount_1x", "CCoünt_1"}) {
+    order.column = unknown;
+    EXPECT_TRUE(select({}, &order).empty()) << unknown;
+    EXPECT_EQ(lastResult_.message, "no column '" + std::string(unknown) + "' in table T_Part_1");
+  }
+  EXPECT_TRUE(select({{"ccount_1", " = ", "1", ""}}).empty());
+  EXPECT_EQ(lastResult_.message, "no column 'ccount_1' in table T_Part_1");
 }
 
 TEST_F(StorageTest, ColumnNamesResolveWithoutVersionInAnyCase) {

@@ -24,8 +24,11 @@ struct RowStatement;
 // is bound as a parameter, never spliced into the statement: a value in
 // single quotes is a text whose doubled quotes stand for one, any other
 // value must be a number. Connectors are "and" or "or" (any blanks, any
-// case), none on the last condition. Anything else is refused with a message
-// naming it, and nothing runs. Changes stay pending until the session commits.
+// case), none on the last condition. An order names stored columns, joined
+// by ",", in any letter case, and the direction asc or desc; rows that agree
+// in them come in the order they were stored. Anything else is refused with
+// a message naming it, and nothing runs. Changes stay pending until the
+// session commits.
 class MVN_SERVICE_API InstanceDataManager : public dataManager {
  public:
   ~InstanceDataManager() override;

@@ -148,8 +148,9 @@ ResultMsg DAO::save(int commitFlag) {
   const std::list<IQueryCondition> byId{{"id", " = ", StringHelper::int2String(id), ""}};
   bool stored = false;
   result = manager->hasITableData(table, byId, stored);
-  if (!stored) {
-    result = {1, "待update的DAO的ID，库内不存在，不能更新保存。"};
+  if (result.code != 0 || !stored) {
+    // A check that could not read (a file locked by another connection) tells nothing of the row.
+    if (result.code == 0) result = {1, "待update的DAO的ID，库内不存在，不能更新保存。"};
     log->appendError(table + "DAO::save()", result.message);
     log->appendMsg({"RUN_END:", table, "::save()"});
     return result;

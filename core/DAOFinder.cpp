@@ -89,8 +89,17 @@ auto appendTo(std::list<DAO*>& records) {
   };
 }
 
-ResultMsg unequalLists() {
-  return {1, "属性名、操作符与属性值的个数不一致。"};
+// The i-th operation and value belong to the i-th attribute; entries
+// beyond the attributes are not used.
+ResultMsg findByMany(std::string className, const char* operationName, const ManyAttributes& many,
+                     std::list<DAO*>& records, IOrderClause* order) {
+  if (many.operations.size() < many.attributes.size() || many.values.size() < many.attributes.size()) {
+    return {1, "操作符或属性值的个数少于属性名的个数。"};
+  }
+  return findRecords(
+      std::move(className), operationName,
+      [&](InstanceDataManager& manager, const std::string& table) { return manyConditions(manager, table, many); },
+      order, appendTo(records));
 }
 
 }  // namespace
@@ -128,23 +137,13 @@ ResultMsg DAOFinder::findByOneAttr(std::string className, std::string attribute,
 ResultMsg DAOFinder::findByManyAndAttr(std::string className, std::vector<std::string> attributes,
                                        std::vector<std::string> operations, std::vector<std::string> values,
                                        std::list<DAO*>& records, IOrderClause* order) {
-  if (operations.size() != attributes.size() || values.size() != attributes.size()) return unequalLists();
-  const ManyAttributes many{attributes, operations, values, " and "};
-  return findRecords(
-      std::move(className), "findByManyAndAttr",
-      [&](InstanceDataManager& manager, const std::string& table) { return manyConditions(manager, table, many); },
-      order, appendTo(records));
+  return findByMany(std::move(className), "findByManyAndAttr", {attributes, operations, values, " and "}, records, order);
 }
 
 ResultMsg DAOFinder::findByManyOrAttr(std::string className, std::vector<std::string> attributes,
                                       std::vector<std::string> operations, std::vector<std::string> values,
                                       std::list<DAO*>& records, IOrderClause* order) {
-  if (operations.size() != attributes.size() || values.size() != attributes.size()) return unequalLists();
-  const ManyAttributes many{attributes, operations, values, " or "};
-  return findRecords(
-      std::move(className), "findByManyOrAttr",
-      [&](InstanceDataManager& manager, const std::string& table) { return manyConditions(manager, table, many); },
-      order, appendTo(records));
+  return findByMany(std::move(className), "findByManyOrAttr", {attributes, operations, values, " or "}, records, order);
 }
 
 }  // namespace MarvaneSpace

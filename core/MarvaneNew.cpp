@@ -1,5 +1,7 @@
 #include "core/MarvaneNew.h"
 
+#include <filesystem>
+
 #include "MVNService/FileHelper.h"
 #include "MVNService/FolderHelper.h"
 #include "MVNService/InstanceDataManager.h"
@@ -24,11 +26,14 @@ void logFailure(const std::string& location, const std::string& text) {
 }
 
 // Closes a manager's session (when it keeps one) and deletes the manager.
+// Changes that could not be committed before the close are gone; that is
+// logged under `location`.
 template <class Manager>
-ResultMsg release(Manager*& manager) {
+ResultMsg release(Manager*& manager, const std::string& location) {
   ResultMsg closed;
   if (manager) {
     closed = manager->deletePSession();
+    if (closed.code != 0) logFailure(location, closed.message);
     delete manager;
     manager = nullptr;
   }
@@ -51,6 +56,51 @@ std::string sessionPath(dataManager* manager) {
   return session ? session->filePath : std::string();
 }
 
+// The model a work file's version is compared and upgraded along, chosen by
+// its file name; otherwise the one the manager's file names.
+std::string modelNameFor(const InstanceDataManager& manager, std::string path) {
+  StringHelper::TrimSpace(path);
+  if (StringHelper::stringEndWith(StringHelper::strToUpper(path), ".QRTP")) return "M_ProjectData";
+  if (StringHelper::stringEndWith(path, "MVNProjectManage.mvn")) return kProjectManageModel;
+  return manager.modelName;
+}
+
+// Whether the manager's session has the file `path` open.
+bool opens(InstanceDataManager* manager, const std::string& path) {
+  MVNSession* session = manager ? manager->getPSession() : nullptr;
+  std::error_code ec;
+  return session && std::filesystem::equivalent(session->filePath, path, ec);
+}
+
+// The version type of the file `manager` has open against the newest version
+// that `newest` knows of its model; `versionType` is written on success only.
+ResultMsg compareVersion(InstanceDataManager& manager, MetaDataManager* newest, const std::string& path,
+                         int& versionType) {
+  const std::string model = modelNameFor(manager, path);
+  int maxNo = 0;
+  if (newest) {
+    logStep(newest->getCurrMaxVersionNoFromDB(maxNo, model),
+            "MarvaneNew::CheckWorkDBVersionType()::spCurrMVNConfigMDM->getCurrMaxVersionNoFromDB() " + model);
+  }
+  if (manager.metaDataCache.empty()) {
+    ResultMsg loaded = manager.initialMetaDataCache();
+    if (loaded.code != 0) {
+      logStep(loaded, "MarvaneNew::CheckWorkDBVersionType()::_pWorkDBIDM->initialMetaDataCache() " + model);
+      return loaded;
+    }
+  }
+  if (manager.modelVersion > maxNo) {
+    versionType = 1;
+    return {0, "workDB文件的版本高于当前组件数据结构版本"};
+  }
+  if (manager.modelVersion == maxNo) {
+    versionType = 2;
+    return {0, "workDB文件的版本等于当前组件数据结构版本"};
+  }
+  versionType = 3;
+  return {0, "workDB文件的版本低于当前组件数据结构版本"};
+}
+
 }  // namespace
 
 MVNService* MarvaneNew::_spCurrService = nullptr;
@@ -66,9 +116,9 @@ std::string MarvaneNew::_releaseVersion = "[ Version: MarvaneNew_2022xxx (v20) ]
 MarvaneNew::MarvaneNew(std::string configPath) {
   // A service from an earlier construction is replaced; its databases are
   // released first so that no session is left open behind the new service.
-  releaseConfigDB();
-  release(_spCurrMVNProjectManageIDM);
-  release(_spCurrWorkDBIDM);
+  releaseConfigDB("MarvaneNew::MarvaneNew()");
+  release(_spCurrMVNProjectManageIDM, "MarvaneNew::MarvaneNew()");
+  release(_spCurrWorkDBIDM, "MarvaneNew::MarvaneNew()");
   delete _spCurrService;
   _spCurrService = new MVNService();
   _spCurrService->initial();
@@ -86,11 +136,9 @@ MarvaneNew::MarvaneNew() {
 }
 
 MarvaneNew::~MarvaneNew() {
-  release(_spCurrMVNConfigIDM);
-  delete _spCurrMVNConfigMDM;  // shared the configuration session closed above
-  _spCurrMVNConfigMDM = nullptr;
-  release(_spCurrMVNProjectManageIDM);
-  release(_spCurrWorkDBIDM);
+  releaseConfigDB("MarvaneNew::~MarvaneNew()");
+  release(_spCurrMVNProjectManageIDM, "MarvaneNew::~MarvaneNew()");
+  release(_spCurrWorkDBIDM, "MarvaneNew::~MarvaneNew()");
   delete _spCurrService;
   _spCurrService = nullptr;
 }
@@ -105,7 +153,7 @@ void MarvaneNew::initPlatform() {
   LOGGER()->appendMsg("setCurrMVNConfigDB()");
 
   // Every start-up opens the project-manage database anew.
-  release(_spCurrMVNProjectManageIDM);
+  release(_spCurrMVNProjectManageIDM, "MarvaneNew::MarvaneNew()");
   if (FileHelper::isFileExists(kProjectManagePath)) {
     MVNSession* session = nullptr;
     _spCurrService->createSession(kProjectManagePath, session);
@@ -173,10 +221,26 @@ ResultMsg MarvaneNew::updateCommit() {
   return combined;
 }
 
-void MarvaneNew::releaseConfigDB() {
-  release(_spCurrMVNConfigIDM);
-  delete _spCurrMVNConfigMDM;
+void MarvaneNew::releaseConfigDB(const std::string& location) {
+  release(_spCurrMVNConfigIDM, location);
+  delete _spCurrMVNConfigMDM;  // shares the configuration session closed above
   _spCurrMVNConfigMDM = nullptr;
+}
+
+ResultMsg MarvaneNew::closeWorkDB() {
+  MVNSession* session = _spCurrWorkDBIDM ? _spCurrWorkDBIDM->getPSession() : nullptr;
+  ResultMsg closed = session ? session->commit() : ResultMsg{};
+  // A commit that met a busy file keeps what is pending.
+  const bool kept = closed.code != 0 && !session->sqlText.empty();
+  const std::string location = "MarvaneNew::setCurrentWorkDB():_spCurrWorkDBIDM->deletePSession() ";
+  if (!kept) {
+    const ResultMsg released = release(_spCurrWorkDBIDM, location);
+    if (closed.code == 0) return released;
+  }
+  ResultMsg failed{closed.code, "_spCurrWorkDBIDM->deletePSession()" + closed.message};
+  if (kept) failed.message += "；当前工作数据库未关闭，修改仍待提交。";
+  logFailure(location, failed.message);
+  return failed;
 }
 
 ResultMsg MarvaneNew::setCurrMVNConfigDB(std::string path) {
@@ -186,7 +250,7 @@ ResultMsg MarvaneNew::setCurrMVNConfigDB(std::string path) {
     logFailure("MarvaneNew::MarvaneNew()", _currPlatformStatus);
     return {1, _currPlatformStatus};
   }
-  releaseConfigDB();
+  releaseConfigDB("MarvaneNew::setCurrMVNConfigDB()");
   if (!_spCurrService) return {1, "平台服务未初始化。"};
   MVNSession* session = nullptr;
   ResultMsg result = _spCurrService->createSession(path, session);
@@ -207,15 +271,6 @@ ResultMsg MarvaneNew::setCurrMVNConfigDB(std::string path) {
   return result;
 }
 
-void MarvaneNew::chooseModelName(InstanceDataManager* manager, std::string path) {
-  StringHelper::TrimSpace(path);
-  if (StringHelper::stringEndWith(StringHelper::strToUpper(path), ".QRTP")) {
-    manager->modelName = "M_ProjectData";
-  } else if (StringHelper::stringEndWith(path, "MVNProjectManage.mvn")) {
-    manager->modelName = kProjectManageModel;
-  }
-}
-
 ResultMsg MarvaneNew::openSession(const std::string& path, const std::string& operation, MVNSession*& session) {
   if (!_spCurrService) return {1, "平台服务未初始化。"};
   ResultMsg result = _spCurrService->createSession(path, session);
@@ -233,7 +288,8 @@ ResultMsg MarvaneNew::setCurrentWorkDB(std::string path, int upgrade) {
   LOGGER()->appendMsg("设置当前工作文件路径 = " + path);
   StringHelper::TrimSpace(path);
   if (path.empty()) {
-    release(_spCurrWorkDBIDM);
+    ResultMsg closed = closeWorkDB();
+    if (closed.code != 0) return closed;
     return {0, "currWorkDBIDM 已经释放置空。"};
   }
   if (!FileHelper::isFileExists(path)) {
@@ -241,14 +297,8 @@ ResultMsg MarvaneNew::setCurrentWorkDB(std::string path, int upgrade) {
     logFailure("MarvaneNew::setCurrentWorkDB() ", missing.message);
     return missing;
   }
-  if (_spCurrWorkDBIDM) {
-    ResultMsg closed = release(_spCurrWorkDBIDM);
-    if (closed.code != 0) {
-      ResultMsg failed{closed.code, "_spCurrWorkDBIDM->deletePSession()" + closed.message};
-      logFailure("MarvaneNew::setCurrentWorkDB():_spCurrWorkDBIDM->deletePSession() ", failed.message);
-      return failed;
-    }
-  }
+  ResultMsg closed = closeWorkDB();
+  if (closed.code != 0) return closed;
   MVNSession* session = nullptr;
   ResultMsg result = openSession(path, "MarvaneNew::setCurrentWorkDB()", session);
   if (result.code != 0) return result;
@@ -257,7 +307,8 @@ ResultMsg MarvaneNew::setCurrentWorkDB(std::string path, int upgrade) {
     logStep(result, "MarvaneNew::setCurrentWorkDB()::pCurrWorkDBSession->createInstanceDataManagern() " + path);
   }
   if (upgrade == 1 && _spCurrWorkDBIDM && _spCurrMVNConfigMDM) {
-    chooseModelName(_spCurrWorkDBIDM, path);
+    const std::string storedModel = _spCurrWorkDBIDM->modelName;
+    _spCurrWorkDBIDM->modelName = modelNameFor(*_spCurrWorkDBIDM, path);
     int maxNo = 0;
     logStep(_spCurrMVNConfigMDM->getCurrMaxVersionNoFromDB(maxNo, _spCurrWorkDBIDM->modelName),
             "MarvaneNew::setCurrentWorkDB()::spCurrMVNConfigMDM->getCurrMaxVersionNoFromDB() " +
@@ -266,6 +317,9 @@ ResultMsg MarvaneNew::setCurrentWorkDB(std::string path, int upgrade) {
     if (result.code != 0) {
       ResultMsg failed{1, "项目文件自动版本升级失败！ERROR: " + result.message};
       logFailure("MarvaneNew::setCurrentWorkDB() ", failed.message);
+      // A file of another model than its name says is refused, not kept open
+      // to be written as one of that model.
+      if (_spCurrWorkDBIDM->modelName != storedModel) release(_spCurrWorkDBIDM, "MarvaneNew::setCurrentWorkDB() ");
       return failed;
     }
   }
@@ -280,43 +334,20 @@ ResultMsg MarvaneNew::CheckWorkDBVersionType(std::string path, int& versionType)
     logFailure("MarvaneNew::CheckWorkDBVersionType() ", missing.message);
     return missing;
   }
+  // A file open in this process is read through its own session: a session
+  // of its own would wait for that one's lock, which a large pending batch
+  // holds until it is committed.
+  for (InstanceDataManager* open : {_spCurrWorkDBIDM, _spCurrMVNProjectManageIDM, _spCurrMVNConfigIDM}) {
+    if (opens(open, path)) return compareVersion(*open, _spCurrMVNConfigMDM, path, versionType);
+  }
   MVNSession* session = nullptr;
   ResultMsg result = openSession(path, "MarvaneNew::CheckWorkDBVersionType()", session);
-  if (result.code != 0) return result;
-  if (!session) return result;
+  if (result.code != 0 || !session) return result;
   InstanceDataManager* manager = nullptr;
   result = session->createInstanceDataManager(manager, 1);
   logStep(result, "MarvaneNew::CheckWorkDBVersionType()::pWorkDBSession->createInstanceDataManagern() " + path);
-  if (manager) {
-    chooseModelName(manager, path);
-    int maxNo = 0;
-    if (_spCurrMVNConfigMDM) {
-      logStep(_spCurrMVNConfigMDM->getCurrMaxVersionNoFromDB(maxNo, manager->modelName),
-              "MarvaneNew::CheckWorkDBVersionType()::spCurrMVNConfigMDM->getCurrMaxVersionNoFromDB() " +
-                  manager->modelName);
-    }
-    if (manager->metaDataCache.empty()) {
-      ResultMsg loaded = manager->initialMetaDataCache();
-      if (loaded.code != 0) {
-        logStep(loaded, "MarvaneNew::CheckWorkDBVersionType()::_pWorkDBIDM->initialMetaDataCache() " +
-                            manager->modelName);
-        delete manager;
-        delete session;
-        return loaded;
-      }
-    }
-    if (manager->modelVersion > maxNo) {
-      versionType = 1;
-      result = {0, "workDB文件的版本高于当前组件数据结构版本"};
-    } else if (manager->modelVersion == maxNo) {
-      versionType = 2;
-      result = {0, "workDB文件的版本等于当前组件数据结构版本"};
-    } else {
-      versionType = 3;
-      result = {0, "workDB文件的版本低于当前组件数据结构版本"};
-    }
-    delete manager;
-  }
+  if (manager) result = compareVersion(*manager, _spCurrMVNConfigMDM, path, versionType);
+  delete manager;  // without deletePSession: the session is deleted below
   delete session;
   return result;
 }

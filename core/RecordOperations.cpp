@@ -13,6 +13,7 @@
 namespace MarvaneSpace {
 
 const char* const kNoMapperMessage = "createMapper失败";
+const char* const kOneKeyConnector = "  ";
 
 ResultMsg databaseNotOpen(const std::string& table) {
   return {1, "数据库未打开，无法操作：" + table};
@@ -26,7 +27,7 @@ ResultMsg commitUnlessDeferred(InstanceDataManager& manager, const ResultMsg& ch
 }
 
 ResultMsg deleteRowsWhere(DAO& record, const std::vector<std::pair<std::string, int>>& keys,
-                          int commitFlag, const std::string& location) {
+                          int commitFlag, const std::string& location, const char* lastConnector) {
   std::unique_ptr<Mapper> mapper(record.createMapper());
   if (!mapper) return {1, kNoMapperMessage};
   InstanceDataManager* manager = record.getIDM();
@@ -34,7 +35,7 @@ ResultMsg deleteRowsWhere(DAO& record, const std::vector<std::pair<std::string, 
   std::list<IQueryCondition> conditions;
   for (std::size_t i = 0; i < keys.size(); ++i) {
     conditions.push_back({keys[i].first, " = ", StringHelper::int2String(keys[i].second),
-                          i + 1 < keys.size() ? " and " : ""});
+                          i + 1 < keys.size() ? " and " : lastConnector});
   }
   ResultMsg result = commitUnlessDeferred(
       *manager, manager->deleteITableDataByCondition(mapper->entityInnerName, std::move(conditions)),
@@ -43,6 +44,22 @@ ResultMsg deleteRowsWhere(DAO& record, const std::vector<std::pair<std::string, 
     MarvaneNew::LOGGER()->appendError(mapper->entityInnerName + location, result.message);
   }
   return result;
+}
+
+ResultMsg readIdList(const std::string& text, std::list<int>& ids) {
+  for (const std::string& piece : StringHelper::splitString(text, ",")) {
+    if (!piece.empty()) ids.push_back(StringHelper::string2int(piece));
+  }
+  return {};
+}
+
+ResultMsg saveIdList(DAO& record, std::string& field, const std::list<int>& ids) {
+  field.clear();
+  for (int id : ids) {
+    if (!field.empty()) field += ',';
+    field += StringHelper::int2String(id);
+  }
+  return record.save(0);
 }
 
 }  // namespace MarvaneSpace

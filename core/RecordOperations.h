@@ -2,6 +2,7 @@
 
 // Steps shared by the write operations of every record class.
 
+#include <list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,11 +25,23 @@ ResultMsg databaseNotOpen(const std::string& table);
 // result: a good commit must not hide a refused change.
 ResultMsg commitUnlessDeferred(InstanceDataManager& manager, const ResultMsg& change, int commitFlag);
 
+// The connector of the one condition of the 2D section model's deletes by
+// panel: two blanks.
+extern const char* const kOneKeyConnector;
+
 // Deletes the rows of the record's table whose columns equal the keys (one
-// condition " = " per key, joined by " and "), commits unless deferred, and
-// logs a failure under the table's inner name + `location`; an empty
-// `location` logs nothing.
+// condition " = " per key, joined by " and ", the last carrying
+// `lastConnector`), commits unless deferred, and logs a failure under the
+// table's inner name + `location`; an empty `location` logs nothing. The
+// record's own fields play no part.
 ResultMsg deleteRowsWhere(DAO& record, const std::vector<std::pair<std::string, int>>& keys,
-                          int commitFlag, const std::string& location);
+                          int commitFlag, const std::string& location, const char* lastConnector = "");
+
+// Id-list columns hold ids as decimal text joined by "," ("1,2,3"; "" for none).
+// Appends the ids of `text` to `ids`; empty pieces ("", "1,,2") give none.
+ResultMsg readIdList(const std::string& text, std::list<int>& ids);
+// Writes `ids` into `field`, where the text stays whatever follows, then
+// saves the record with its own save, committing at once.
+ResultMsg saveIdList(DAO& record, std::string& field, const std::list<int>& ids);
 
 }  // namespace MarvaneSpace

@@ -68,18 +68,23 @@ ResultMsg RelationDataTool::remove1N(DAO* child, int& reference, int commitFlag)
 
 ResultMsg RelationDataTool::filterAndDelList(std::list<DAO*>& oldList, std::list<DAO*>& newList,
                                              std::list<DAO*>& kept, std::list<DAO*>& removed, int keepRows) {
-  const auto withIdOf = [](const DAO* record) { return [record](const DAO* other) { return other->id == record->id; }; };
+  // Null entries stand for no record: they match nothing and are skipped.
+  const auto withIdOf = [](const DAO* record) {
+    return [record](const DAO* other) { return other && other->id == record->id; };
+  };
   for (DAO* oldRecord : oldList) {
+    if (!oldRecord) continue;
     auto match = std::find_if(newList.begin(), newList.end(), withIdOf(oldRecord));
     if (match != newList.end()) kept.push_back(*match);
     else removed.push_back(oldRecord);
   }
   for (DAO* newRecord : newList) {
-    if (std::none_of(oldList.begin(), oldList.end(), withIdOf(newRecord))) kept.push_back(newRecord);
+    if (newRecord && std::none_of(oldList.begin(), oldList.end(), withIdOf(newRecord))) kept.push_back(newRecord);
   }
   if (keepRows != 0) return {};
   ResultMsg result;
   for (DAO* record : removed) {
+    if (!record) continue;
     result = record->delself(1);
     if (result.code != 0) return result;
   }

@@ -24,6 +24,7 @@
 #include "MVNService/StringHelper.h"
 #include "TypedRowMapper.h"
 #include "core/DAOFinder.h"
+#include "core/OneRowTable.h"
 #include "core/TableRecord.h"
 #include "core/TableRegistry.h"
 #include "core/dataDictionaryDAO.h"
@@ -384,10 +385,25 @@ DAO* TableRecord<Record, Base>::createObject() {
   return new Record();
 }
 
+// The order of an ordered finder, which lives only as long as its query;
+// null for none.
+inline std::unique_ptr<IOrderClause> ascendingBy(const char* columns) {
+  if (!columns) return nullptr;
+  auto order = std::make_unique<IOrderClause>();
+  order->direction = "ASC";
+  order->column = columns;
+  return order;
+}
+
 template <class Record, class Base>
 ResultMsg TableRecord<Record, Base>::FindAll(std::list<Record*>& records) {
+  return findAllInOrder(nullptr, records);
+}
+
+template <class Record, class Base>
+ResultMsg TableRecord<Record, Base>::findAllInOrder(const char* orderColumns, std::list<Record*>& records) {
   std::list<DAO*> found;
-  ResultMsg result = DAOFinder().findAll(TableOf<Record>::spec.className, found, nullptr);
+  ResultMsg result = DAOFinder().findAll(TableOf<Record>::spec.className, found, ascendingBy(orderColumns).get());
   appendFound(found, records);
   return result;
 }
@@ -404,13 +420,33 @@ ResultMsg TableRecord<Record, Base>::FindByID(int id, Record*& record) {
 }
 
 template <class Record, class Base>
-ResultMsg TableRecord<Record, Base>::findByAttribute(const std::string& attribute, int value,
-                                                     std::list<Record*>& records) {
+ResultMsg TableRecord<Record, Base>::findByOneAttribute(const std::string& attribute, const char* operation,
+                                                        const std::string& value, std::list<Record*>& records,
+                                                        const char* orderColumns) {
   std::list<DAO*> found;
-  ResultMsg result = DAOFinder().findByOneAttr(TableOf<Record>::spec.className, attribute, "  =  ",
-                                               StringHelper::int2String(value), found, nullptr);
+  ResultMsg result = DAOFinder().findByOneAttr(TableOf<Record>::spec.className, attribute, operation, value, found,
+                                               ascendingBy(orderColumns).get());
   appendFound(found, records);
   return result;
+}
+
+template <class Record, class Base>
+ResultMsg TableRecord<Record, Base>::findByAttribute(const std::string& attribute, int value,
+                                                     std::list<Record*>& records, const char* orderColumns) {
+  return findByOneAttribute(attribute, "  =  ", StringHelper::int2String(value), records, orderColumns);
+}
+
+// `text` as a text literal of a condition value: in single quotes, each of its
+// own single quotes doubled.
+inline std::string quotedLiteral(std::string text) {
+  StringHelper::string_replace(text, "'", "''");
+  return "'" + text + "'";
+}
+
+template <class Record, class Base>
+ResultMsg TableRecord<Record, Base>::findByPattern(const std::string& attribute, const std::string& pattern,
+                                                   std::list<Record*>& records) {
+  return findByOneAttribute(attribute, "  like  ", quotedLiteral(pattern), records, nullptr);
 }
 
 template <class Record, class Base>
@@ -423,6 +459,31 @@ ResultMsg TableRecord<Record, Base>::findByAttributes(const std::vector<std::str
                                                    values, found, nullptr);
   appendFound(found, records);
   return result;
+}
+
+template <class Record>
+ResultMsg OneRowTable<Record>::FindAll(Record*& record) {
+  std::list<Record*> found;
+  ResultMsg result = TableRecord<Record, subDBDAO>::FindAll(found);
+  if (result.code == 0 && !found.empty()) {
+    record = found.front();
+    found.pop_front();
+  }
+  for (Record* further : found) delete further;
+  return result;
+}
+
+template <class Record>
+ResultMsg OneRowTable<Record>::save(int) {
+  Record* stored = nullptr;
+  const ResultMsg lookup = FindAll(stored);
+  // Without the stored row's id the save would add a second row.
+  if (lookup.code != 0) return lookup;
+  if (stored) {
+    this->id = stored->id;
+    delete stored;
+  }
+  return DAO::save(0);
 }
 
 }  // namespace MarvaneSpace

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <iterator>
 #include <list>
 #include <memory>
 #include <set>
@@ -116,6 +119,129 @@ std::string foreignText(const std::string& sql, std::size_t parameters) {
                                        std::to_string(parameters) + " values: " + sql;
 }
 
+// The strict form of the language, read here on its own. Blanks may stand
+// around an operation, a value, a connector, a direction and an ordering
+// column; operations, connectors and directions are words in any letter case.
+std::string unblanked(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// A value as the parsing must bind it.
+struct ExpectedValue {
+  BoundValue::Kind kind = BoundValue::kNull;
+  std::int64_t integer = 0;
+  double real = 0.0;
+  std::string text;
+};
+
+// "id" or a column of a kind a condition may compare, as the SQL names it.
+bool appendName(const std::string& name, std::string& sql) {
+  const ColumnSchema* column = table().find(name);
+  if (name != "id" && (!column || column->kind > kColumnDouble)) return false;
+  sql += '"';
+  for (char c : name) sql += c == '"' ? std::string("\"\"") : std::string(1, c);
+  sql += '"';
+  return true;
+}
+
+bool digitsOnly(const std::string& text, std::size_t most) {
+  return !text.empty() && text.size() <= most &&
+         text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// A text in single quotes with every inner quote doubled, a whole number of
+// at most 18 digits, or a decimal with a fraction and a short exponent.
+bool strictValue(const std::string& given, ExpectedValue& value) {
+  const std::string text = unblanked(given);
+  if (text.size() >= 2 && text.front() == '\'' && text.back() == '\'') {
+    value.kind = BoundValue::kText;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+      if (text[i] == '\'' && (i + 2 >= text.size() || text[++i] != '\'')) return false;
+      value.text += text[i];
+    }
+    return true;
+  }
+  const std::string unsignedPart = !text.empty() && text.front() == '-' ? text.substr(1) : text;
+  if (digitsOnly(unsignedPart, 18)) {
+    value.kind = BoundValue::kInteger;
+    value.integer = std::stoll(text);
+    return true;
+  }
+  const std::size_t point = unsignedPart.find('.');
+  const std::size_t exponent = unsignedPart.find_first_of("eE");
+  if (point == std::string::npos || !digitsOnly(unsignedPart.substr(0, point), 9)) return false;
+  if (!digitsOnly(unsignedPart.substr(point + 1, exponent - point - 1), 9)) return false;
+  if (exponent != std::string::npos) {
+    std::string power = unsignedPart.substr(exponent + 1);
+    if (!power.empty() && power.front() == '-') power.erase(0, 1);
+    if (!digitsOnly(power, 2)) return false;
+  }
+  value.kind = BoundValue::kDouble;
+  value.real = std::strtod(text.c_str(), nullptr);
+  return true;
+}
+
+// When the input is in the strict form: the SQL its conditions and ordering
+// say, after "SELECT id FROM <table>", and the values in order.
+bool strictForm(const std::vector<std::string>& fields, std::string& sql, std::vector<ExpectedValue>& values) {
+  static const std::pair<const char*, const char*> kOperators[] = {
+      {"=", "="}, {"<>", "<>"}, {"!=", "<>"}, {"<", "<"}, {"<=", "<="}, {">", ">"}, {">=", ">="}, {"like", "LIKE"}};
+  for (std::size_t i = 2; i < fields.size(); i += 4) {
+    auto field = [&](std::size_t k) { return i + k < fields.size() ? fields[i + k] : std::string(); };
+    sql += i == 2 ? " WHERE " : "";
+    if (!appendName(field(0), sql)) return false;
+    const std::string operation = lowered(unblanked(field(1)));
+    const auto* known = std::find_if(std::begin(kOperators), std::end(kOperators),
+                                     [&](const auto& entry) { return operation == entry.first; });
+    if (known == std::end(kOperators)) return false;
+    values.emplace_back();
+    if (!strictValue(field(2), values.back())) return false;
+    sql += std::string(" ") + known->second + " ?" + std::to_string(values.size());
+    const std::string connector = lowered(unblanked(field(3)));
+    if (i + 4 >= fields.size()) {
+      if (!connector.empty()) return false;
+    } else if (connector == "and" || connector == "or") {
+      sql += connector == "and" ? " AND " : " OR ";
+    } else {
+      return false;
+    }
+  }
+  sql += " ORDER BY ";
+  if (fields.size() >= 2) {
+    const std::string direction = lowered(unblanked(fields[0]));
+    if (!direction.empty() && direction != "asc" && direction != "desc") return false;
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t comma = fields[1].find(',', start);
+      const std::string column = unblanked(fields[1].substr(start, comma - start));
+      if (!column.empty()) {
+        if (!appendName(column, sql)) return false;
+        sql += direction == "desc" ? " DESC, " : " ASC, ";
+      }
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+  }
+  sql += "id";
+  return true;
+}
+
+std::string valueMismatch(const ExpectedValue& expected, const BoundValue& value) {
+  if (value.kind != expected.kind) return "bound as another kind";
+  switch (value.kind) {
+    case BoundValue::kInteger: return value.integer == expected.integer ? "" : "bound as another integer";
+    case BoundValue::kDouble: return value.real == expected.real ? "" : "bound as another number";
+    default: return (value.text ? *value.text : value.ownText) == expected.text ? "" : "bound as another text";
+  }
+}
+
 // A value given as a quoted text must come out as that text, quotes undoubled.
 std::string literalMismatch(const IQueryCondition& condition, const BoundValue& value) {
   std::string trimmed = condition.value;
@@ -168,17 +294,29 @@ std::string checkConditionInput(const std::uint8_t* data, std::size_t size) {
     conditions.push_back({field(0), field(1), field(2), field(3)});
   }
 
+  std::string expectedSql;
+  std::vector<ExpectedValue> expectedValues;
+  const bool strict = strictForm(fields, expectedSql, expectedValues);
+
   const std::string start = "SELECT id FROM " + quoteIdentifier(kTable);
   std::string sql = start;
   std::vector<BoundValue> values;
-  if (appendWhere(kTable, table(), conditions, sql, values).code != 0) return "";
+  ResultMsg parsed = appendWhere(kTable, table(), conditions, sql, values);
+  if (parsed.code == 0) parsed = appendOrder(kTable, table(), order.get(), sql);
+  if (parsed.code != 0) return strict ? "a well-formed input was refused: " + parsed.message : "";
   if (values.size() != conditions.size()) return "not every condition became a parameter: " + sql;
   auto value = values.begin();
   for (const IQueryCondition& condition : conditions) {
     const std::string mismatch = literalMismatch(condition, *value++);
     if (!mismatch.empty()) return mismatch;
   }
-  if (appendOrder(kTable, table(), order.get(), sql).code != 0) return "";
+  if (strict) {
+    if (sql != start + expectedSql) return "the SQL says another condition: " + sql + " for" + expectedSql;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const std::string mismatch = valueMismatch(expectedValues[i], values[i]);
+      if (!mismatch.empty()) return "value " + std::to_string(i + 1) + " was " + mismatch + ": " + fields[4 * i + 4];
+    }
+  }
   const std::string foreign = foreignText(sql.substr(start.size()), values.size());
   return foreign.empty() ? runs(sql, values) : foreign;
 }

@@ -1,5 +1,8 @@
 #include "workspace/BlobTestDAO.h"
 
+#include <cstring>
+#include <vector>
+
 #include "MVNService/InstanceDataManager.h"
 #include "MVNService/LogManager.h"
 #include "core/MarvaneNew.h"
@@ -35,6 +38,24 @@ ResultMsg logged(const char* operation, const char* blank, Call call) {
   return result;
 }
 
+// Reads a blob into a buffer of the library's own, kept until the next blob
+// read: the manager's buffer goes with the manager at the next switch of the
+// work database. `data` is set on success only, null for an empty blob.
+ResultMsg readBlob(InstanceDataManager& manager, const char* column, std::size_t unit, int id, double*& data,
+                   int& count) {
+  static std::vector<double> lastRead;
+  double* read = nullptr;
+  const ResultMsg result = manager.getIBlobTableData(kTable, column, id, read, count);
+  if (result.code != 0) return result;
+  data = nullptr;
+  if (!read) return result;
+  const std::size_t bytes = static_cast<std::size_t>(count) * unit;
+  lastRead.assign((bytes + sizeof(double) - 1) / sizeof(double), 0.0);
+  std::memcpy(lastRead.data(), read, bytes);
+  data = lastRead.data();
+  return result;
+}
+
 }  // namespace
 
 BlobTestDAO::BlobTestDAO() = default;
@@ -43,7 +64,7 @@ BlobTestDAO::~BlobTestDAO() = default;
 ResultMsg BlobTestDAO::getBlobCharPrtData(char*& data, int& count) {
   return logged("getBlobCharPrtData", " ", [&](InstanceDataManager& manager) {
     double* buffer = nullptr;
-    ResultMsg result = manager.getIBlobTableData(kTable, kCharColumn, id, buffer, count);
+    ResultMsg result = readBlob(manager, kCharColumn, 1, id, buffer, count);
     if (buffer) data = reinterpret_cast<char*>(buffer);
     return result;
   });
@@ -51,7 +72,7 @@ ResultMsg BlobTestDAO::getBlobCharPrtData(char*& data, int& count) {
 
 ResultMsg BlobTestDAO::getDoublePrtData(double*& data, int& count) {
   return logged("getDoublePrtData", " ", [&](InstanceDataManager& manager) {
-    return manager.getIBlobTableData(kTable, kDoubleColumn, id, data, count);
+    return readBlob(manager, kDoubleColumn, sizeof(double), id, data, count);
   });
 }
 

@@ -1,5 +1,4 @@
-// The queue operations of FolderToDelDAO. They are not exported, so they use
-// only exported operations: the tests compile this file into themselves.
+// The queue operations of FolderToDelDAO.
 
 #include "MVNService/StringHelper.h"
 #include "core/DAOFinder.h"

@@ -1,7 +1,6 @@
 #include "workspace/ProjectDAO.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -109,41 +108,44 @@ MVNSession* workSession() {
   return work ? work->getPSession() : nullptr;
 }
 
-// Copies a project file as committed. Under a rollback journal, changes
-// still pending in the open work database may already sit in its file, so
-// that file is committed before it is copied. A failed commit copies nothing
-// and comes back with its message.
-ResultMsg copyCommitted(const std::string& source, const std::string& target) {
-  MVNSession* session = workSession();
-  std::error_code ec;
-  if (session && std::filesystem::equivalent(session->filePath, source, ec)) {
-    const ResultMsg committed = session->commit();
-    if (committed.code != 0) return committed;
+// Whether `path` is a database file this process holds open: the
+// configuration, project-manage or work database, under any name.
+bool isOpenDatabase(const std::string& path) {
+  dataManager* const managers[] = {MarvaneNew::getCurrMVNConfigMDM(), ProjectOpenedDAO().getIDM(),
+                                   MarvaneNew::getCurrentWorkDBIDM()};
+  for (dataManager* manager : managers) {
+    MVNSession* session = manager ? manager->getPSession() : nullptr;
+    std::error_code ec;
+    if (session && std::filesystem::equivalent(session->filePath, path, ec)) return true;
   }
-  return {FileHelper::copyFile(source, target), ""};
+  return false;
 }
 
 std::string withPlatformMessage(const std::string& text, const std::string& platformMessage) {
   return platformMessage.empty() ? text : text + " ERROR: " + platformMessage;
 }
 
-// A backup of the project `baseName`: baseName + "_" + a time text shaped
-// like `timeSample` (digits where it has digits) + ".qrtpBackup". The shape
-// keeps out the backups of another project whose name starts with this one's.
-bool isBackupOf(const std::string& fileName, const std::string& baseName, const std::string& timeSample) {
-  const std::string prefix = baseName + "_";
-  const std::string extension = kBackupExtension;
-  if (fileName.size() != prefix.size() + timeSample.size() + extension.size()) return false;
-  if (!StringHelper::stringStartWith(fileName, prefix) || !StringHelper::stringEndWith(fileName, extension)) {
+// A backup of the project `baseName` among the files `names` of its folder:
+// a whole database file whose name ends in ".qrtpBackup" and starts with the
+// base name. Where the folder holds another project whose base name starts
+// with this one's, names starting with that base name and "_" are its own.
+bool isBackupOf(const std::string& fileName, const std::string& baseName, const std::vector<std::string>& names,
+                const std::string& folder) {
+  if (!StringHelper::stringStartWith(fileName, baseName) || !StringHelper::stringEndWith(fileName, kBackupExtension)) {
     return false;
   }
-  for (std::size_t i = 0; i < timeSample.size(); ++i) {
-    const char actual = fileName[prefix.size() + i];
-    const char expected = timeSample[i];
-    const bool digitExpected = std::isdigit(static_cast<unsigned char>(expected)) != 0;
-    if (digitExpected ? std::isdigit(static_cast<unsigned char>(actual)) == 0 : actual != expected) return false;
+  const std::size_t extension = std::string(kProjectExtension).size();
+  for (const std::string& other : names) {
+    if (other.size() <= baseName.size() + extension ||
+        !StringHelper::stringEndWith(StringHelper::strToUpper(other), kProjectExtension)) {
+      continue;
+    }
+    const std::string otherBase = other.substr(0, other.size() - extension);
+    if (StringHelper::stringStartWith(otherBase, baseName) && StringHelper::stringStartWith(fileName, otherBase + "_")) {
+      return false;
+    }
   }
-  return true;
+  return FileHelper::isCompleteDatabaseFile(folder + fileName);
 }
 
 }  // namespace
@@ -191,6 +193,7 @@ ResultMsg ProjectDAO::create() {
   if (ProjectFileName.empty()) return {1, refusal + "项目文件名不能为空。"};
   const std::string folder = projectFolderPath();
   if (FolderPath.empty()) return {1, refusal + "项目文件夹路径不能为空。"};
+  if (ResultMsg refused = checkWorkFilePath(folder, ProjectFileName, refusal); refused.code != 0) return refused;
 
   const ResultMsg disk = DiskHelper::isDiskEnough(FolderPath, kSpaceNeededKiB);
   if (disk.code != 0) return {disk.code, "ProjectDAO::create()失败：磁盘空间不足2G. " + disk.message};
@@ -228,6 +231,7 @@ ResultMsg ProjectDAO::open() {
   if (ProjectFileName.empty()) return {1, refusal + "项目文件名不能为空。"};
   const std::string folder = projectFolderPath();
   if (folder.empty()) return {1, refusal + "项目文件夹路径不能为空。"};
+  if (ResultMsg refused = checkWorkFilePath(folder, ProjectFileName, refusal); refused.code != 0) return refused;
   const std::string path = folder + ProjectFileName;
   if (!FileHelper::isFileExists(path)) {
     ProjectOpenedDAO stale;
@@ -313,20 +317,24 @@ ResultMsg ProjectDAO::backupProjectFile() {
     logError(location, refused.message);
     return refused;
   }
-  const std::string baseName = ProjectFileName.substr(0, ProjectFileName.size() - extension.size());
-  const std::string timeText = StringHelper::currTimeStr(4);
   const std::string source = projectFilePath();
   const std::string folder = FolderPath;
-  const std::string target = folder + baseName + "_" + timeText + kBackupExtension;
-  ResultMsg result = copyCommitted(source, target);
+  if (ResultMsg refused = checkWorkFilePath(folder, ProjectFileName, "备份项目文件失败："); refused.code != 0) {
+    logError(location, refused.message);
+    return refused;
+  }
+  const std::string baseName = ProjectFileName.substr(0, ProjectFileName.size() - extension.size());
+  const std::string target = folder + baseName + "_" + StringHelper::currTimeStr(4) + kBackupExtension;
+  ResultMsg result = FileHelper::copyDatabaseFile(source, target);
   if (result.code != 0) {
     result.message = withPlatformMessage("copyFile失败。from: " + source + "   To: " + target, result.message);
     logError(location, result.message);
   }
 
+  const std::vector<std::string> names = FolderHelper::FilesInFolder(folder);
   std::vector<std::string> backups;
-  for (const std::string& fileName : FolderHelper::FilesInFolder(folder)) {
-    if (isBackupOf(fileName, baseName, timeText)) backups.push_back(fileName);
+  for (const std::string& fileName : names) {
+    if (isBackupOf(fileName, baseName, names, folder)) backups.push_back(fileName);
   }
   if (backups.size() <= kBackupsKept) return result;
   std::sort(backups.begin(), backups.end());
@@ -344,16 +352,27 @@ ResultMsg ProjectDAO::backupProjectFile() {
 }
 
 ResultMsg ProjectDAO::copyProjectFolder(std::string targetFolder, std::string targetFileName) {
+  const std::string location = "ProjectDAO::copyProjectFolder()";
   FolderHelper::folderPathStrNormalize(targetFolder);
   FolderHelper::folderPathStrNormalize(FolderPath);
   if (targetFolder == FolderPath) {
     const ResultMsg refused{1, "copyDir()源路径与目标路径不可以相同:" + FolderPath + " [TO] " + targetFolder};
-    logError("ProjectDAO::copyProjectFolder()", refused.message);
+    logError(location, refused.message);
     return refused;
   }
   const std::string source = FolderPath + ProjectFileName;
   const std::string target = targetFolder + targetFileName;
-  ResultMsg result = copyCommitted(source, target);
+  ResultMsg refused = checkWorkFilePath(FolderPath, ProjectFileName, "复制项目文件失败：");
+  if (refused.code == 0) refused = checkWorkFilePath(targetFolder, targetFileName, "复制项目文件失败：目标");
+  // Replacing a database under its open connection would lose it.
+  if (refused.code == 0 && isOpenDatabase(target)) {
+    refused = {1, "复制项目文件失败：目标文件是本进程打开的数据库，不能覆盖：" + target};
+  }
+  if (refused.code != 0) {
+    logError(location, refused.message);
+    return refused;
+  }
+  ResultMsg result = FileHelper::copyDatabaseFile(source, target);
   if (result.code != 0) {
     result.message = withPlatformMessage("copyFile文件()失败:" + source + " [TO] " + target, result.message);
     logError("ProjectDAO::copyFile()", result.message);
@@ -373,9 +392,14 @@ ResultMsg ProjectDAO::getTaskList(std::list<TaskDAO*>& tasks) {
     FolderHelper::folderPathStrNormalize(folder);
     for (const std::string& fileName : FolderHelper::FilesInFolder(folder)) {
       if (!StringHelper::stringEndWith(fileName, ".qrtt")) continue;
+      const bool first = !switched;
       switched = true;
+      const ResultMsg opened = MarvaneNew::setCurrentWorkDB(folder + fileName, 1);
+      // A work database whose changes could not be committed stays open, and
+      // no task can be read in its place.
+      if (opened.code != 0 && first && session && workSession() == session) return opened;
       // A file that does not open leaves no task file open to read.
-      if (MarvaneNew::setCurrentWorkDB(folder + fileName, 1).code != 0) continue;
+      if (opened.code != 0) continue;
       auto task = std::make_unique<TaskDAO>();
       task->FolderPath = folder;
       task->TaskFileName = fileName;

@@ -1,5 +1,7 @@
 #include "workspace/ProjectOpenedDAO.h"
 
+#include "MVNService/InstanceDataManager.h"
+#include "MVNService/MVNSession.h"
 #include "MVNService/StringHelper.h"
 #include "core/TableDefinition.h"
 #include "workspace/ProjectDAO.h"
@@ -42,8 +44,15 @@ template class TableRecord<ProjectOpenedDAO, totalDAO>;
 namespace {
 
 // The register rows of a folder: ":" matches any text (a drive written
-// otherwise), the value goes quoted with its quotes doubled.
+// otherwise), the value goes quoted with its quotes doubled. Letter case is
+// compared exactly: "Ship/" and "ship/" are two folders.
 ResultMsg findByFolder(std::string folderPath, std::list<ProjectOpenedDAO*>& records) {
+  InstanceDataManager* manager = ProjectOpenedDAO().getIDM();
+  MVNSession* session = manager ? manager->getPSession() : nullptr;
+  if (session) {
+    const ResultMsg exact = session->setCaseSensitiveLike(true);
+    if (exact.code != 0) return exact;
+  }
   StringHelper::string_replace(folderPath, ":", "%");
   StringHelper::string_replace(folderPath, "'", "''");
   std::list<DAO*> found;
@@ -75,7 +84,12 @@ int ProjectOpenedDAO::FindByPath(std::string folderPath, std::list<ProjectOpened
 
 ResultMsg ProjectOpenedDAO::save(int) {
   std::list<ProjectOpenedDAO*> sameFolder;
-  findByFolder(FolderPath, sameFolder);
+  // A register that cannot be read would get a second row for the folder.
+  const ResultMsg looked = findByFolder(FolderPath, sameFolder);
+  if (looked.code != 0) {
+    release(sameFolder);
+    return looked;
+  }
   for (auto it = sameFolder.begin(); it != sameFolder.end(); ++it) {
     if (it == sameFolder.begin()) id = (*it)->id;
     else (*it)->delself(0);

@@ -25,6 +25,7 @@ ResultMsg TaskDAO::create() {
   StringHelper::TrimSpace(TaskFileName);
   if (TaskFileName.empty()) return {1, refusal + "任务文件名不能为空。"};
   FolderHelper::folderPathStrNormalize(FolderPath);
+  if (ResultMsg refused = checkWorkFilePath(FolderPath, TaskFileName, refusal); refused.code != 0) return refused;
   const std::string path = FolderPath + TaskFileName;
   if (FileHelper::isFileExists(path)) return {1, refusal + "项目文件已存在。" + path};
   const ResultMsg created = createWorkFile("TD", FolderPath, TaskFileName, name, "task文件夹创建失败!" + FolderPath,
@@ -46,6 +47,7 @@ ResultMsg TaskDAO::open() {
   if (FolderPath.empty()) return {1, refusal + "任务文件夹路径不能为空。"};
   if (TaskFileName.empty()) return {1, refusal + "任务文件名不能为空。"};
   FolderHelper::folderPathStrNormalize(FolderPath);
+  if (ResultMsg refused = checkWorkFilePath(FolderPath, TaskFileName, refusal); refused.code != 0) return refused;
   const std::string path = FolderPath + TaskFileName;
   if (!FileHelper::isFileExists(path)) return {1, refusal + "任务文件不存在。" + path};
   const ResultMsg switched = switchWorkDB(path);

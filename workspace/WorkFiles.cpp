@@ -1,6 +1,8 @@
 #include "workspace/WorkFiles.h"
 
+#include "MVNService/FileHelper.h"
 #include "MVNService/FolderHelper.h"
+#include "MVNService/StringHelper.h"
 #include "core/MarvaneNew.h"
 
 namespace MarvaneSpace {
@@ -17,6 +19,26 @@ ResultMsg createWorkFile(const std::string& model, const std::string& folder, co
     FolderHelper::DelDir(madeHere);
   }
   return {created.code, creationFailure + created.message};
+}
+
+namespace {
+
+// The text with each NUL byte written as "\0".
+std::string shown(std::string text) {
+  StringHelper::string_replace(text, std::string(1, '\0'), "\\0");
+  return text;
+}
+
+}  // namespace
+
+ResultMsg checkWorkFilePath(const std::string& folder, const std::string& fileName, const std::string& refusal) {
+  if (fileName == "." || fileName == ".." || fileName.find_first_of(std::string("/\0", 2)) != std::string::npos) {
+    return {1, refusal + "文件名只能是名称，不能含“/”或空字符，也不能是“.”或“..”：" + shown(fileName)};
+  }
+  if (folder.find('\0') != std::string::npos) return {1, refusal + "文件夹路径不能含空字符：" + shown(folder)};
+  const ResultMsg limits = FileHelper::checkDatabasePath(folder + fileName);
+  if (limits.code != 0) return {1, refusal + "文件路径超出限制：" + limits.message};
+  return {};
 }
 
 ResultMsg switchWorkDB(const std::string& path) {

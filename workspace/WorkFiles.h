@@ -36,6 +36,12 @@ ResultMsg createWorkFile(const std::string& model, const std::string& folder, co
                          const std::string& description, const std::string& folderFailure,
                          const std::string& creationFailure);
 
+// Whether `fileName` in the normalised `folder` can be a work file: the
+// name must be a name (no "/" or NUL byte, not "." or ".."), the folder
+// must hold no NUL byte, and the path must be within the limits of
+// FileHelper::checkDatabasePath. A refusal is code 1, its text after `refusal`.
+ResultMsg checkWorkFilePath(const std::string& folder, const std::string& fileName, const std::string& refusal);
+
 // Makes `path` the work database (upgraded); a refusal is code 1.
 ResultMsg switchWorkDB(const std::string& path);
 

@@ -15,7 +15,15 @@
 #include "MVNService/FolderHelper.h"
 #include "core/DAO.h"
 #include "core/MarvaneNew.h"
+#include "reference/S_MaterialDataDAO.h"
+#include "reference/S_ProfileDataDAO.h"
+#include "reference/T_NavAreaDAO.h"
+#include "rulecheck/Csr_PsmBuckleDAO.h"
 #include "rulecheck/Csr_Tank_Sloshing_SectionDAO.h"
+#include "rulecheck/Csr_Tools_HoriStringerDAO.h"
+#include "rulecheck/Csr_Tools_PillarDAO.h"
+#include "section2d/D2_MaxNumberInfoDAO.h"
+#include "section2d/D2_SectionDAO.h"
 #include "workspace/BlobTestDAO.h"
 #include "workspace/ProjectDAO.h"
 #include "workspace/TaskDAO.h"
@@ -128,6 +136,99 @@ void storeSloshingSections() {
   }
 }
 
+// Dictionaries and libraries live in the configuration database; saved with
+// commit flag 0 they are there for every later start-up.
+void fillReferenceData() {
+  T_NavAreaDAO area;
+  area._code = 1;
+  area._eName = "Unrestricted";
+  step("save a navigation area", area.save(0));
+  S_MaterialDataDAO steel;
+  steel.name = "AH36";
+  steel._yieldStrength = 355;
+  step("save a material to the library", steel.save(0));
+  for (const char* type : {"HP", "HP", "L"}) {
+    S_ProfileDataDAO profile;
+    profile.name = std::string(type) + " profile";
+    profile._type = type;
+    step("save a profile to the library", profile.save(0));
+  }
+}
+
+void readReferenceData() {
+  std::list<T_NavAreaDAO*> areas;
+  step("read the navigation areas after the restart", T_NavAreaDAO::FindAll(areas));
+  for (T_NavAreaDAO* area : areas) {
+    std::printf("  code %d  %s\n", area->_code, area->_eName.c_str());
+    delete area;
+  }
+  std::list<S_MaterialDataDAO*> materials;
+  step("read the material library", S_MaterialDataDAO::FindAll(materials));
+  for (S_MaterialDataDAO* material : materials) {
+    std::printf("  %s  yield strength %g\n", material->name.c_str(), material->_yieldStrength);
+    delete material;
+  }
+  std::list<S_ProfileDataDAO*> profiles;
+  step("find the profiles of type HP", S_ProfileDataDAO::FindByType("HP", profiles));
+  std::printf("  %zu found\n", profiles.size());
+  for (S_ProfileDataDAO* profile : profiles) delete profile;
+}
+
+// A 2D section that owns rule-check records: added in one batch each, with
+// the ids of their rows given back, and listed through the section.
+void storeSectionWithChildren() {
+  D2_SectionDAO section;
+  section.name = "Frame 120";
+  section.frameNO = 120;
+  section.xpos = 86.4;
+  step("store the 2D section Frame 120 with its geometry ids", section.saveGeometryIDs({101, 102, 103}));
+  std::printf("  its id: %d  geometry ids: %s\n", section.id, section.geometryIDs.c_str());
+
+  Csr_Tools_PillarDAO portPillar, starboardPillar;
+  portPillar.Tank1 = "No.3 cargo hold P";
+  starboardPillar.Tank1 = "No.3 cargo hold S";
+  step("add two pillar tools to the section", section.addCsr_Tools_PillarDAO({&portPillar, &starboardPillar}, 0));
+  Csr_PsmBuckleDAO webCheck;
+  webCheck.Psm_tp = 14.5;
+  Csr_Tools_HoriStringerDAO stringer;
+  stringer.Hw = 1.8;
+  step("add a PSM buckling check", section.addCsr_PsmBuckleDAO({&webCheck}, 0));
+  step("add a horizontal stringer tool", section.addCsr_Tools_HoriStringerDAO({&stringer}, 0));
+  std::printf("  new ids: pillars %d %d, buckling check %d, stringer %d\n", portPillar.id, starboardPillar.id,
+              webCheck.id, stringer.id);
+
+  std::list<Csr_Tools_PillarDAO*> pillars;
+  step("list the section's pillar tools", section.getCsr_Tools_PillarDAOList(pillars));
+  for (Csr_Tools_PillarDAO* pillar : pillars) {
+    std::printf("  id %d  section %d  %s\n", pillar->id, pillar->SectionID, pillar->Tank1.c_str());
+    delete pillar;
+  }
+  std::list<Csr_PsmBuckleDAO*> checks;
+  step("list the section's PSM buckling checks", section.getCsr_PsmBuckleDAOList(checks));
+  for (Csr_PsmBuckleDAO* check : checks) {
+    std::printf("  id %d  section %d  owner kind %d  tp %g\n", check->id, check->SectionID, check->OwnerType,
+                check->Psm_tp);
+    delete check;
+  }
+  std::list<Csr_Tools_HoriStringerDAO*> stringers;
+  step("list the section's stringer tools", section.getCsr_Tools_HoriStringerDAOList(stringers));
+  for (Csr_Tools_HoriStringerDAO* listed : stringers) {
+    std::printf("  id %d  section %d  hw %g\n", listed->id, listed->TransBulkheadID, listed->Hw);
+    delete listed;
+  }
+
+  D2_MaxNumberInfoDAO counters;
+  counters.sectionMaxNumber = 1;
+  counters.geometryMaxNumber = 103;
+  step("save the issued-number counters", counters.save(1));
+  D2_MaxNumberInfoDAO* stored = nullptr;
+  if (step("read the counters back", D2_MaxNumberInfoDAO::FindAll(stored)) && stored) {
+    std::printf("  row %d: sections %d, geometry %d\n", stored->id, stored->sectionMaxNumber,
+                stored->geometryMaxNumber);
+  }
+  delete stored;
+}
+
 void listOpenedProjects() {
   std::list<ProjectDAO*> opened;
   step("list the opened projects", ProjectDAO::FindAllProjectOpened(opened));
@@ -166,8 +267,13 @@ int main(int argc, char** argv) {
   }
   std::printf("configuration database written: MVNConfig.mvn\n");
 
+  {
+    MarvaneNew first("MVNConfig.mvn");
+    fillReferenceData();
+  }
   MarvaneNew facade("MVNConfig.mvn");
   std::printf("platform status: %s\n", MarvaneNew::getCurrPlatformStatus().c_str());
+  readReferenceData();
   mkdir("Projects", 0755);
   step("set the default project folder", MarvaneNew::setDefaultProjectTopFolder("Projects"));
   std::printf("  default project folder: %s\n", MarvaneNew::getDefaultProjectTopFolder().c_str());
@@ -181,6 +287,7 @@ int main(int argc, char** argv) {
 
   storeAndReadRecords();
   storeSloshingSections();
+  storeSectionWithChildren();
 
   ProjectDAO reopened;
   reopened.FolderPath = project.FolderPath;

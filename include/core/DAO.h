@@ -24,7 +24,10 @@ class ZEQ_COMMON_API DAO {
   // Inserts the record when id is below 1, else updates the stored row with
   // that id, which must exist. Flag 0 commits the record's session at once
   // (and, after an insert, takes the new id from the commit); any other flag
-  // leaves the change pending and id unchanged.
+  // leaves the change pending and id unchanged. A commit that finds the file
+  // locked by another connection fails and keeps the change pending, id
+  // unchanged: the next commit (MarvaneNew::updateCommit) stores it and
+  // lists its id; saving the record again would insert it twice.
   virtual ResultMsg save(int commitFlag);
   // Deletes the record's row; id becomes -1 when the delete is accepted.
   virtual ResultMsg delself(int commitFlag);

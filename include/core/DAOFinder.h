@@ -23,7 +23,8 @@ class ZEQ_COMMON_API DAOFinder {
   ResultMsg findByOneAttr(std::string className, std::string attribute, std::string operation,
                           std::string value, std::list<DAO*>& records, IOrderClause* order);
   // All conditions must hold; the i-th operation and value belong to the i-th
-  // attribute. Lists of unequal length are refused with code 1.
+  // attribute; entries beyond the attributes are not used. Fewer operations
+  // or values than attributes are refused with code 1.
   ResultMsg findByManyAndAttr(std::string className, std::vector<std::string> attributes,
                               std::vector<std::string> operations, std::vector<std::string> values,
                               std::list<DAO*>& records, IOrderClause* order);

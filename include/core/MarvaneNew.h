@@ -47,10 +47,16 @@ class ZEQ_COMMON_API MarvaneNew {
   // Closes the open configuration database and opens `path` in its place.
   static ResultMsg setCurrMVNConfigDB(std::string path);
   // Makes `path` the current work database; upgrade 1 brings it to the newest
-  // version of its model. A blank path closes the work database.
+  // version of its model, the one its name says (".QRTP": "M_ProjectData",
+  // "MVNProjectManage.mvn": "M_ProjectManage") or else the one it holds; a
+  // file that holds another model than its name says is refused and left
+  // closed. A blank path closes the work database. Closing commits what is
+  // pending first; when another connection keeps the file locked, the call
+  // fails and the work database stays open with its changes pending.
   static ResultMsg setCurrentWorkDB(std::string path, int upgrade);
   // Compares the file's model version with the newest one: type 1 newer,
-  // 2 equal, 3 older. `versionType` is written only on success.
+  // 2 equal, 3 older. `versionType` is written only on success. A file this
+  // process has open is read through its open session.
   static ResultMsg CheckWorkDBVersionType(std::string path, int& versionType);
   static ResultMsg setDefaultProjectTopFolder(std::string folder);
   static ResultMsg setXMLTemplatePath(std::string path);
@@ -66,8 +72,12 @@ class ZEQ_COMMON_API MarvaneNew {
   friend class dataDictionaryDAO;
 
   static void initPlatform();
-  static void chooseModelName(InstanceDataManager* manager, std::string path);
-  static void releaseConfigDB();
+  // Closing logs what could not be committed under `location`.
+  static void releaseConfigDB(const std::string& location);
+  // Commits the work database's pending changes and closes it. When the
+  // commit finds the file locked by another connection, the changes stay
+  // pending and the database stays open, so that nothing is lost.
+  static ResultMsg closeWorkDB();
   // Opens a session of its own on `path`, logging the step under `operation`;
   // a refusal is code 1 and becomes the platform status.
   static ResultMsg openSession(const std::string& path, const std::string& operation, MVNSession*& session);

@@ -42,6 +42,7 @@ class ZEQ_COMMON_API RelationDataTool {
   // records and then the unmatched new ones go to `kept`, the unmatched old
   // ones to `removed` (neither list is cleared). With `keepRows` 0 every
   // record of `removed` is deleted, deferred, stopping at the first failure.
+  // Null entries of any list are skipped.
   ResultMsg filterAndDelList(std::list<DAO*>& oldList, std::list<DAO*>& newList, std::list<DAO*>& kept,
                              std::list<DAO*>& removed, int keepRows);
 

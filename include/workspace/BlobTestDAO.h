@@ -13,8 +13,9 @@ class ZEQ_COMMON_API BlobTestDAO : public TableRecord<BlobTestDAO, subDBDAO> {
   ~BlobTestDAO() override;
 
   // Character blob of the row `id`. `data` receives a buffer owned by the
-  // work database's manager (valid until its next blob read); it keeps its
-  // value when the blob is empty. `count` receives the number of bytes.
+  // library, valid until the next blob read (a switch of the work database
+  // meanwhile leaves it alone); it keeps its value when the blob is empty.
+  // `count` receives the number of bytes.
   ResultMsg getBlobCharPrtData(char*& data, int& count);
   // Double blob of the row `id`; `count` receives the number of doubles.
   ResultMsg getDoublePrtData(double*& data, int& count);

@@ -19,14 +19,19 @@ class ZEQ_COMMON_API FolderToDelDAO : public TableRecord<FolderToDelDAO, totalDA
   static ResultMsg FindByID(int id, FolderToDelDAO*& record) = delete;
 
   // Removes the folder Path with its content, then the row. A folder that
-  // cannot be removed is code 1 and keeps the row; a missing one is no failure.
+  // cannot be removed is code 1 and keeps the row; a missing one is no
+  // failure. Path is resolved first; a link named last is removed as a link,
+  // and the current folder and the folders holding it are never removed
+  // (FolderHelper::DelDir).
   ResultMsg delself(int commitFlag) override;
 
+  // The queue's upkeep, offered to host applications; the library itself
+  // never calls them.
   // Queues `folderPath` once, time-stamped; (0, "") when it is queued already.
-  __attribute__((visibility("hidden"))) static ResultMsg registerFolderToDel(std::string folderPath);
+  static ResultMsg registerFolderToDel(std::string folderPath);
   // Deletes every queued folder and its row but the two queued last; the
   // code is the sum of the deletes', the message the last delete's.
-  __attribute__((visibility("hidden"))) static ResultMsg purgeFoldersToDel();
+  static ResultMsg purgeFoldersToDel();
 
   std::string TimeStamp = " ";  // currTimeStr format 7: sorts in queueing order
   std::string Path = " ";

@@ -33,6 +33,9 @@ class ZEQ_COMMON_API ProjectDAO : public TableRecord<ProjectDAO, subDBDAO>, publ
 
   // Creates the folder and the project file (never over an existing file),
   // makes it the work database and stores the project and register rows.
+  // A file name that is a path ("/", "." or "..", a NUL byte), a folder
+  // with a NUL byte, and a path past the limits of the file system or of
+  // storage are refused with code 1 before anything is made; so in open.
   ResultMsg create();
   // Makes the existing project file the work database, takes over its
   // stored row, stamps the open date and saves. A missing file removes the
@@ -56,18 +59,28 @@ class ZEQ_COMMON_API ProjectDAO : public TableRecord<ProjectDAO, subDBDAO>, publ
   // DB_MVersion and DP_RVersion, "--" for an empty one; code 0.
   ResultMsg getVersionInfo(std::string& modelVersion, std::string& releaseVersion);
 
-  // Copies the committed project file to "<base>_<time>.qrtpBackup" in its
-  // folder, then deletes all but the five backups of this project with the
-  // greatest names, printing each deleted path on standard output. The
-  // code is the copy's; a file name not ending in ".QRTP" (any case) is
-  // refused with code 1.
+  // Copies the project file as last committed (FileHelper::copyDatabaseFile:
+  // changes pending here or in another process are left out and stay
+  // pending; a file locked past the busy timeout fails) to
+  // "<base>_<time>.qrtpBackup" in its folder, then deletes all but the five
+  // backups of this project with the greatest names, printing each deleted
+  // path on standard output. The project's backups are the whole database
+  // files whose names start with <base> and end in ".qrtpBackup", but for
+  // those of another project of the folder whose base name starts with this
+  // one's (<other base>_...). The code is the copy's; a file name not
+  // ending in ".QRTP" (any case), or one create would refuse, is refused
+  // with code 1.
   ResultMsg backupProjectFile();
-  // Copies the committed project file to targetFolder + targetFileName;
-  // refused with code 1 when targetFolder is the project's folder.
+  // Copies the project file as last committed, as backupProjectFile does, to
+  // targetFolder + targetFileName. Refused with code 1: targetFolder being
+  // the project's folder, names and paths that create would refuse, and a
+  // target that is a database this process has open or a symbolic link.
   ResultMsg copyProjectFolder(std::string targetFolder, std::string targetFileName);
   // Appends one new task per readable ".qrtt" file holding a task row in
   // the folders below FolderPath; the work database open before the call
-  // is open again afterwards.
+  // is open again afterwards. When that database cannot be closed because
+  // its pending changes find the file locked, nothing is listed and the
+  // result is that failure; the changes stay pending.
   ResultMsg getTaskList(std::list<TaskDAO*>& tasks);
 
   int fileState = 1;  // not stored; set by FindAllProjectOpened

@@ -13,8 +13,8 @@ class ProjectDAO;
 
 // A row of the register of opened projects in the project-manage database.
 // A row is identified by its folder path, compared with " like " (":"
-// matched by any text, "%" and "_" wildcards, letters in any case), not by
-// the project's id.
+// matched by any text, "%" and "_" wildcards, letter case exact: "Ship/"
+// and "ship/" are two folders), not by the project's id.
 class ZEQ_COMMON_API ProjectOpenedDAO : public TableRecord<ProjectOpenedDAO, totalDAO>,
                                         public ProjectRegisterFields {
  public:
@@ -29,7 +29,8 @@ class ZEQ_COMMON_API ProjectOpenedDAO : public TableRecord<ProjectOpenedDAO, tot
   static int FindByPath(std::string folderPath, std::list<ProjectOpenedDAO*>& records);
 
   // One row per folder: takes over the id of the first row of its folder,
-  // deletes the others, and stores with an immediate commit whatever the flag.
+  // deletes the others, and stores with an immediate commit whatever the
+  // flag. A register that cannot be read is that failure, and nothing is stored.
   ResultMsg save(int ignoredCommitFlag) override;
   // By id when the record has one; otherwise every row of its folder (none
   // for a blank folder). The code is the sum of the single deletes'.

@@ -22,6 +22,7 @@ class ZEQ_COMMON_API TaskDAO : public TableRecord<TaskDAO, subDBDAO> {
 
   // Creates the folder and the task file (never over an existing file),
   // makes it the work database and inserts the task row with this name.
+  // Names and paths are refused as by ProjectDAO::create, here and in open.
   ResultMsg create();
   // Makes the existing task file the work database and writes this name
   // into its task row (the last one read), inserting one when it has none.

@@ -12,11 +12,33 @@ namespace MarvaneSpace {
 
 namespace {
 
-// Trailing separators make the filesystem calls follow a symbolic link named
-// last; without them such a link is handled as the link itself.
-fs::path withoutTrailingSeparators(std::string text) {
-  while (text.size() > 1 && text.back() == '/') text.pop_back();
-  return fs::path(text);
+// The folder `path` names, resolved as the system resolves it, except that
+// a symbolic link named last is kept as the link: "A/./" is A, "A/.." the
+// folder holding A, "link/." the link. Empty when nothing is there.
+fs::path folderNamed(std::string text) {
+  for (;;) {
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    if (text.size() > 2 && text.compare(text.size() - 2, 2, "/.") == 0) text.resize(text.size() - 2);
+    else break;
+  }
+  const fs::path given(text);
+  std::error_code ec;
+  const fs::path last = given.filename();
+  if (last.empty() || last == "." || last == "..") {
+    const fs::path resolved = fs::canonical(given, ec);
+    return ec ? fs::path() : resolved;
+  }
+  const fs::path parent = fs::canonical(fs::absolute(given, ec).parent_path(), ec);
+  return ec ? fs::path() : parent / last;
+}
+
+// The root, the current folder and the folders holding it.
+bool holdsCurrentFolder(const fs::path& folder) {
+  std::error_code ec;
+  const fs::path current = fs::current_path(ec);
+  if (ec || folder == folder.root_path()) return true;
+  const std::string text = folder.string() + "/";
+  return (current.string() + "/").compare(0, text.size(), text) == 0;
 }
 
 }  // namespace
@@ -29,7 +51,9 @@ bool FolderHelper::FolderExists(std::string path) {
 
 void FolderHelper::folderPathStrNormalize(std::string& path) {
   StringHelper::TrimSpace(path);
-  if (path.empty()) return;
+  // The system would read such a path only up to the NUL: resolving it
+  // would hide the byte and name another folder.
+  if (path.empty() || path.find('\0') != std::string::npos) return;
   std::error_code ec;
   fs::path absolutePath = fs::absolute(path, ec);
   if (ec) absolutePath = fs::path(path);
@@ -55,15 +79,18 @@ int FolderHelper::createDirFolder(std::string path) {
 }
 
 int FolderHelper::DelDir(std::string& path) {
-  if (path.empty()) return 1;
-  // Never wipe a whole file system because of an empty variable upstream.
-  std::string resolved = path;
-  folderPathStrNormalize(resolved);
-  if (resolved == "/") return 1;
-  const fs::path target = withoutTrailingSeparators(path);
+  // A NUL byte would cut the path short at the system call.
+  if (path.empty() || path.find('\0') != std::string::npos) return 1;
+  const fs::path target = folderNamed(path);
+  if (target.empty() || holdsCurrentFolder(target)) return 1;
   std::error_code ec;
-  if (!fs::is_directory(target, ec)) return 1;
-  // A symbolic link to a folder loses only the link, never the files behind it.
+  const auto status = fs::symlink_status(target, ec);
+  if (fs::is_symlink(status)) {
+    // A link to a folder loses only the link, never the files behind it.
+    if (!fs::is_directory(target, ec)) return 1;
+    return fs::remove(target, ec) && !ec ? 0 : 1;
+  }
+  if (!fs::is_directory(status)) return 1;
   fs::remove_all(target, ec);
   return ec ? 1 : 0;
 }

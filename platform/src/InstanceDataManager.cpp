@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +16,7 @@
 #include "MVNService/StoredRow.h"
 #include "MVNService/StringHelper.h"
 #include "ModelCatalog.h"
+#include "NumberText.h"
 #include "SessionCore.h"
 #include "SqlConditions.h"
 
@@ -21,6 +24,21 @@ namespace MarvaneSpace {
 namespace {
 
 ResultMsg noSession() { return {1, "the data manager has no open session"}; }
+
+// Ids are ints, and a stored row's id is above 0.
+bool isPlatformId(std::int64_t id) { return id >= 1 && id <= INT32_MAX; }
+
+ResultMsg idOutOfRange(const std::string& what, std::int64_t id, const std::string& outcome) {
+  return {1, what + " has the id " + std::to_string(id) + ", outside the ids this platform handles (1 to " +
+                 std::to_string(INT32_MAX) + "); " + outcome};
+}
+
+BoundValue integerValue(std::int64_t integer) {
+  BoundValue value;
+  value.kind = BoundValue::kInteger;
+  value.integer = integer;
+  return value;
+}
 
 // An ITableData seen as the values it stores: each value is bound with the
 // type the writer gave it, and text that does not read as the declared
@@ -169,13 +187,6 @@ bool isVersionSuffix(const std::string& name, std::size_t underscore) {
                      [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
-bool sameLetters(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-         });
-}
-
 }  // namespace
 
 void RowBinder::integer(std::int64_t value) {
@@ -184,7 +195,8 @@ void RowBinder::integer(std::int64_t value) {
 }
 
 void RowBinder::real(double value) {
-  const int rc = sqlite3_bind_double(stmt_, next_++, value);
+  const int rc = std::isnan(value) ? sqlite3_bind_text(stmt_, next_++, kNaNText, sizeof kNaNText - 1, SQLITE_STATIC)
+                                   : sqlite3_bind_double(stmt_, next_++, value);
   if (rc != SQLITE_OK && refused_ == 0) refused_ = rc;
 }
 
@@ -285,10 +297,23 @@ ResultMsg InstanceDataManager::addRowValues(const RowValues& row) {
   sqlite3_stmt* stmt = insert->insert.get();
   result = bindRow(core, stmt, row);
   if (result.code != 0) return result;
-  const int rc = sqlite3_step(stmt);
+  int rc = sqlite3_step(stmt);
   sqlite3_reset(stmt);
-  if (rc != SQLITE_DONE) return core.writeFailed(rc, "cannot insert into " + row.tableName());
-  core.noteInserted(sqlite3_last_insert_rowid(core.db));
+  const std::string& tableName = row.tableName();
+  if (rc != SQLITE_DONE) return core.writeFailed(rc, "cannot insert into " + tableName);
+  const std::int64_t id = sqlite3_last_insert_rowid(core.db);
+  if (!isPlatformId(id)) {
+    // Ids go on past the largest stored one, which another tool wrote.
+    sqlite3_stmt* undo = nullptr;
+    result = core.prepareBound("DELETE FROM " + quoteIdentifier(tableName) + " WHERE id = ?1",
+                               {integerValue(id)}, undo);
+    if (result.code != 0) return result;
+    rc = sqlite3_step(undo);
+    sqlite3_reset(undo);
+    if (rc != SQLITE_DONE) return core.writeFailed(rc, "cannot undo an insert into " + tableName);
+    return idOutOfRange("the new row of " + tableName, id, "the insert is refused");
+  }
+  core.noteInserted(id);
   core.notePending(insert->text);
   return {};
 }
@@ -334,7 +359,15 @@ ResultMsg InstanceDataManager::readStoredRows(const std::string& table, const st
   sqlite3_stmt* stmt = statement->stmt.get();
   const StoredRow row(stmt, table, *statement->table);
   int rc;
+  ResultMsg refused;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    // Column 0 is "id". A row whose id the platform's ids cannot hold,
+    // written by another tool, would be taken for a new row.
+    const std::int64_t id = sqlite3_column_int64(stmt, 0);
+    if (!isPlatformId(id)) {
+      if (refused.code == 0) refused = idOutOfRange("a row of " + table, id, "it is not read");
+      continue;
+    }
     if (!onRow(row)) {
       rc = SQLITE_DONE;
       break;
@@ -342,7 +375,7 @@ ResultMsg InstanceDataManager::readStoredRows(const std::string& table, const st
   }
   sqlite3_reset(stmt);
   if (rc != SQLITE_DONE) return core.error(rc, "cannot read " + table);
-  return {};
+  return refused;
 }
 
 ResultMsg InstanceDataManager::updateITableData(ITableData row, std::list<IQueryCondition> conditions) {
@@ -455,9 +488,7 @@ ResultMsg InstanceDataManager::updateIBlobTableData(std::string table, std::stri
   value.kind = BoundValue::kBlob;
   value.blob = data;
   value.blobBytes = static_cast<int>(static_cast<std::size_t>(count) * unit);
-  BoundValue row;
-  row.kind = BoundValue::kInteger;
-  row.integer = id;
+  const BoundValue row = integerValue(id);
   const std::string sql = "UPDATE " + quoteIdentifier(table) + " SET " + quoteIdentifier(column) +
                           " = ?1 WHERE id = ?2";
   sqlite3_stmt* stmt = nullptr;
@@ -496,10 +527,12 @@ ResultMsg InstanceDataManager::createEntityModelInstance_Create(IEntityModel mod
 ResultMsg InstanceDataManager::upgradeVersion(int versionNo) {
   if (!session_) return noSession();
   SessionCore& core = *session_->core_;
-  if (versionNo < 1) {
-    return {1, "no version of the model " + modelName + " to upgrade to"};
+  // Another model's tables would turn the file into a file of both.
+  if (modelName != core.identity.modelName && modelName != core.identity.modelCode) {
+    return {1, "the file " + core.path + " holds the model " + core.identity.modelName + ", not " + modelName +
+                   "; a file is never converted to another model"};
   }
-  if (versionNo <= core.identity.versionNo && modelName == core.identity.modelName) return {};
+  if (versionNo <= core.identity.versionNo) return {};
   SessionCore* catalog = currentCatalog();
   if (!catalog) return {1, "no configuration database is open to read the model " + modelName};
   ModelSchema schema;
@@ -530,17 +563,17 @@ ResultMsg InstanceDataManager::upgradeVersion(int versionNo) {
       return result;
     }
   }
-  const int upgradedVersion = std::max(core.identity.versionNo, versionNo);
-  result = core.writeIdentity({modelName, core.identity.modelCode, upgradedVersion, core.identity.description});
+  result = core.writeIdentity({core.identity.modelName, core.identity.modelCode, versionNo, core.identity.description});
   if (result.code != 0) {
     core.rollback();
     return result;
   }
-  result = core.commit();
+  // An upgrade that cannot be committed now must not stay pending under the
+  // caller's next changes.
+  result = core.commit(false);
   if (result.code != 0) return result;
-  core.identity.modelName = modelName;
-  core.identity.versionNo = upgradedVersion;
-  modelVersion = upgradedVersion;
+  core.identity.versionNo = versionNo;
+  modelVersion = versionNo;
   return core.loadSchema();
 }
 

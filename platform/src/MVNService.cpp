@@ -1,7 +1,9 @@
 #include "MVNService/MVNService.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 
 #include "MVNService/LogManager.h"
 #include "MVNService/MVNSession.h"
@@ -20,12 +22,24 @@ void fillSetting(std::string& setting, const char* variable, const char* fallbac
   setting = fromEnvironment && *fromEnvironment ? fromEnvironment : fallback;
 }
 
+void fillSetting(std::int64_t& setting, const char* variable, std::int64_t fallback) {
+  if (setting > 0) return;
+  const char* fromEnvironment = std::getenv(variable);
+  const char* end = fromEnvironment ? fromEnvironment + std::strlen(fromEnvironment) : nullptr;
+  std::int64_t value = 0;
+  const bool given = fromEnvironment && std::from_chars(fromEnvironment, end, value).ptr == end && value > 0;
+  setting = given ? value : fallback;
+}
+
 }  // namespace
 
 ResultMsg MVNService::initial() {
   fillSetting(configFilePath, "MVN_CONFIG_DB", "./MVNConfig.mvn");
   fillSetting(logFilePath, "MVN_LOG_FILE", "MVNService.log");
-  GetLogger()->setLogFilePath(logFilePath);
+  fillSetting(logFileLimit, "MVN_LOG_LIMIT", LogManager::kDefaultFileLimit);
+  LogManager* logger = GetLogger();
+  logger->setLogFilePath(logFilePath);
+  logger->setLogFileLimit(logFileLimit);
   return {};
 }
 

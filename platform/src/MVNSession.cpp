@@ -14,7 +14,7 @@ MVNSession::MVNSession(std::unique_ptr<SessionCore> core) : core_(std::move(core
 
 MVNSession::~MVNSession() = default;
 
-ResultMsg MVNSession::commit() { return core_->commit(); }
+ResultMsg MVNSession::commit() { return core_->commit(true); }
 
 ResultMsg MVNSession::createMetaDataManager(MetaDataManager*& manager) {
   manager = new MetaDataManager(this);
@@ -27,6 +27,13 @@ ResultMsg MVNSession::createInstanceDataManager(InstanceDataManager*& manager, i
   manager->modelName = core_->identity.modelName;
   manager->modelVersion = core_->identity.versionNo;
   return {};
+}
+
+ResultMsg MVNSession::setCaseSensitiveLike(bool on) {
+  if (on == caseSensitiveLike_) return {};
+  ResultMsg result = core_->exec(on ? "PRAGMA case_sensitive_like = ON" : "PRAGMA case_sensitive_like = OFF");
+  if (result.code == 0) caseSensitiveLike_ = on;
+  return result;
 }
 
 }  // namespace MarvaneSpace

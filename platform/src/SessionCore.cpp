@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <mutex>
 
@@ -13,11 +14,11 @@
 #include "MVNService/MVNSession.h"
 #include "MVNService/StringHelper.h"
 #include "ModelCatalog.h"
+#include "NumberText.h"
 
 namespace MarvaneSpace {
 namespace {
 
-constexpr int kBusyTimeoutMs = 2000;
 constexpr std::size_t kSqlTextLimit = 8192;
 constexpr const char* kMetaTable = "MVN_Meta";
 
@@ -68,12 +69,8 @@ bool isStorageFailure(int rc) {
   }
 }
 
-// A path holding a NUL byte would name another file once it reaches the system.
-ResultMsg refuseNulInPath(const std::string& path) {
-  const std::size_t nul = path.find('\0');
-  if (nul == std::string::npos) return {};
-  return {1, "a file path must not hold a NUL byte: " + path.substr(0, nul) + "\\0..."};
-}
+// Another connection holds a lock that keeps this one out.
+bool isLockedOut(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
 }  // namespace
 
@@ -127,7 +124,7 @@ ResultMsg SessionCore::error(int rc, const std::string& what) const {
 }
 
 ResultMsg SessionCore::open(const std::string& path, std::unique_ptr<SessionCore>& core) {
-  if (ResultMsg refused = refuseNulInPath(path); refused.code != 0) return refused;
+  if (ResultMsg refused = FileHelper::checkDatabasePath(path); refused.code != 0) return refused;
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return {1, "database file does not exist: " + path};
   if (!std::filesystem::is_regular_file(path, ec)) return {1, "not a database file: " + path};
@@ -142,16 +139,21 @@ ResultMsg SessionCore::open(const std::string& path, std::unique_ptr<SessionCore
   sqlite3_extended_result_codes(opened->db, 1);
   sqlite3_busy_timeout(opened->db, kBusyTimeoutMs);
 
+  // A file that another connection keeps locked says nothing about its kind.
+  auto refused = [&path](const ResultMsg& failure, const char* meaning) -> ResultMsg {
+    if (isLockedOut(failure.code)) {
+      return {failure.code, "the file is locked by another connection: " + path + " (" + sqlite3_errstr(failure.code) + ")"};
+    }
+    if (!meaning) return failure;
+    return {failure.code, meaning + path + " (" + failure.message + ")"};
+  };
+  constexpr const char* kForeign = "not a database file of this platform: ";
   ResultMsg result = opened->exec("PRAGMA synchronous=FULL");
-  if (result.code != 0) {
-    return {result.code, "not a database file of this platform: " + path + " (" + result.message + ")"};
-  }
+  if (result.code != 0) return refused(result, kForeign);
 
   sqlite3_stmt* stmt = nullptr;
   result = opened->prepare(std::string("SELECT key, value FROM ") + kMetaTable, stmt);
-  if (result.code != 0) {
-    return {result.code, "not a database file of this platform: " + path + " (" + result.message + ")"};
-  }
+  if (result.code != 0) return refused(result, kForeign);
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     std::string key = columnText(stmt, 0);
     std::string value = columnText(stmt, 1);
@@ -161,11 +163,11 @@ ResultMsg SessionCore::open(const std::string& path, std::unique_ptr<SessionCore
     else if (key == "description") opened->identity.description = value;
   }
   sqlite3_reset(stmt);
-  if (rc != SQLITE_DONE) return opened->error(rc, "cannot read " + path);
+  if (rc != SQLITE_DONE) return refused(opened->error(rc, "cannot read " + path), nullptr);
   result = opened->checkIntact();
-  if (result.code != 0) return result;
+  if (result.code != 0) return refused(result, nullptr);
   result = opened->loadSchema();
-  if (result.code != 0) return result;
+  if (result.code != 0) return refused(result, nullptr);
   core = std::move(opened);
   return {};
 }
@@ -222,7 +224,10 @@ ResultMsg SessionCore::bind(sqlite3_stmt* stmt, int index, const BoundValue& val
   int rc = SQLITE_OK;
   switch (value.kind) {
     case BoundValue::kInteger: rc = sqlite3_bind_int64(stmt, index, value.integer); break;
-    case BoundValue::kDouble: rc = sqlite3_bind_double(stmt, index, value.real); break;
+    case BoundValue::kDouble:
+      rc = std::isnan(value.real) ? sqlite3_bind_text(stmt, index, kNaNText, sizeof kNaNText - 1, SQLITE_STATIC)
+                                  : sqlite3_bind_double(stmt, index, value.real);
+      break;
     case BoundValue::kText:
       rc = value.text ? sqlite3_bind_text64(stmt, index, value.text->data(), value.text->size(), SQLITE_STATIC,
                                             SQLITE_UTF8)
@@ -271,13 +276,15 @@ ResultMsg SessionCore::writeFailed(int rc, const std::string& what) {
   // or not at all: SQLite may have given up the whole transaction already
   // (I/O error, full disk) or only this statement (a journal that could not
   // be opened); either way the rest goes too, and the next commit says so.
-  if (sqlite3_get_autocommit(db) == 0 && !isStorageFailure(rc)) return result;
+  if (transactionKept(rc)) return result;
   rollback();
   lostPending_ = "the pending changes were rolled back after an earlier error: " + result.message;
   return result;
 }
 
-ResultMsg SessionCore::commit() {
+bool SessionCore::transactionKept(int rc) const { return sqlite3_get_autocommit(db) == 0 && !isStorageFailure(rc); }
+
+ResultMsg SessionCore::commit(bool keepWhenBusy) {
   if (!lostPending_.empty()) {
     ResultMsg lost{SQLITE_ABORT, lostPending_};
     clearPending();
@@ -287,6 +294,12 @@ ResultMsg SessionCore::commit() {
   int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
     ResultMsg failed = error(rc, "commit failed");
+    // A COMMIT that met a busy file leaves the transaction open; trying
+    // again once the other connection lets go stores it whole.
+    if (keepWhenBusy && transactionKept(rc)) {
+      failed.message += "; the pending changes are kept for the next commit";
+      return failed;
+    }
     rollback();
     failed.message += broken_.empty() ? "; the pending changes were rolled back" : "; " + broken_;
     return failed;
@@ -408,7 +421,7 @@ ResultMsg createDatabaseFile(const std::string& path, const FileIdentity& identi
                              const std::vector<TableSchema>& tables,
                              const std::vector<ModelSchema>& catalog) {
   if (path.empty()) return {1, "no file path given"};
-  if (ResultMsg refused = refuseNulInPath(path); refused.code != 0) return refused;
+  if (ResultMsg refused = FileHelper::checkDatabasePath(path); refused.code != 0) return refused;
   std::error_code ec;
   if (std::filesystem::exists(path, ec) || std::filesystem::is_symlink(path, ec)) {
     return {1, "file already exists: " + path};

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct sqlite3_stmt;
 namespace MarvaneSpace {
 
 class MVNSession;
+
+// How long a connection waits for a lock that another one holds.
+constexpr int kBusyTimeoutMs = 2000;
 
 // A table as the open file holds it.
 struct TableInfo {
@@ -36,7 +40,29 @@ struct TableInfo {
     auto it = position.find(column);
     return it == position.end() ? nullptr : &columns[it->second];
   }
+  // As find, but a name in other letter case also names its column, as it
+  // does in SQL ("Cindex_14" is "CIndex_14").
+  const ColumnSchema* findAnyCase(const std::string& column) const;
 };
+
+// Whether two names differ at most in the letter case of ASCII letters, as
+// SQLite compares identifiers.
+inline bool sameLetters(std::string_view a, std::string_view b) {
+  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (upper(a[i]) != upper(b[i])) return false;
+  }
+  return true;
+}
+
+inline const ColumnSchema* TableInfo::findAnyCase(const std::string& column) const {
+  if (const ColumnSchema* exact = find(column)) return exact;
+  for (const ColumnSchema& stored : columns) {
+    if (sameLetters(stored.name, column)) return &stored;
+  }
+  return nullptr;
+}
 
 // What a database file says about itself.
 struct FileIdentity {
@@ -109,8 +135,10 @@ struct SessionCore {
   ~SessionCore();
 
   // Opens a file of this platform for reading and writing; a file that is
-  // read-only, foreign or damaged (PRAGMA quick_check), and a path holding a
-  // NUL byte, are refused.
+  // read-only, foreign or damaged (PRAGMA quick_check), and a path that
+  // FileHelper::checkDatabasePath refuses, are refused. A file that another
+  // connection keeps locked past the busy timeout is refused as locked, with
+  // SQLite's busy code.
   static ResultMsg open(const std::string& path, std::unique_ptr<SessionCore>& core);
 
   // Statements are prepared once per connection and reset after use.
@@ -133,7 +161,11 @@ struct SessionCore {
   // the next commit fail instead of pretending that the earlier changes were
   // stored; a change refused on its own (a constraint) leaves the rest pending.
   ResultMsg writeFailed(int rc, const std::string& what);
-  ResultMsg commit();
+  // A commit that finds the file locked by another connection keeps the
+  // pending changes and their ids for the next commit when `keepWhenBusy`,
+  // and rolls them back otherwise (before a close, or for a step that must
+  // not stay pending). Any other failure rolls back everything pending.
+  ResultMsg commit(bool keepWhenBusy);
   void rollback();
   bool hasPending() const { return inTransaction_; }
   void finalizeStatements();
@@ -161,6 +193,9 @@ struct SessionCore {
 
  private:
   void clearPending();
+  // Whether SQLite kept the open transaction through the failure `rc`, with
+  // the storage sound.
+  bool transactionKept(int rc) const;
 
   std::unordered_map<std::string, Statement> statements_;
   std::vector<std::int64_t> insertedIds_;

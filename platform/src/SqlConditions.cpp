@@ -37,13 +37,16 @@ const char* sqlOperator(const std::string& operation) {
   return nullptr;
 }
 
-ResultMsg columnOf(const std::string& tableName, const TableInfo& table, const std::string& name,
+// Writes the stored name of the column `name` names. Order columns may name
+// it in another letter case, as SQL allows.
+ResultMsg columnOf(const std::string& tableName, const TableInfo& table, const std::string& name, bool anyCase,
                    std::string& sql) {
-  const ColumnSchema* column = name == "id" ? nullptr : table.find(name);
-  if (name != "id" && (!column || column->kind > kColumnDouble)) {
-    return {1, "no column '" + name + "' in table " + tableName};
+  const ColumnSchema* column = nullptr;
+  if (name != "id") {
+    column = anyCase ? table.findAnyCase(name) : table.find(name);
+    if (!column || column->kind > kColumnDouble) return {1, "no column '" + name + "' in table " + tableName};
   }
-  sql += quoteIdentifier(name);
+  sql += quoteIdentifier(column ? column->name : name);
   return {};
 }
 
@@ -98,7 +101,7 @@ ResultMsg appendWhere(const std::string& tableName, const TableInfo& table,
   sql += " WHERE ";
   std::size_t index = 0;
   for (const IQueryCondition& condition : conditions) {
-    ResultMsg result = columnOf(tableName, table, condition.column, sql);
+    ResultMsg result = columnOf(tableName, table, condition.column, false, sql);
     if (result.code != 0) return result;
     const char* op = sqlOperator(condition.operation);
     if (!op) return {1, "unsupported comparison '" + condition.operation + "'"};
@@ -131,7 +134,7 @@ ResultMsg appendOrder(const std::string& tableName, const TableInfo& table, cons
     for (std::string column : StringHelper::splitString(order->column, ",")) {
       StringHelper::TrimSpace(column);
       if (column.empty()) continue;
-      ResultMsg result = columnOf(tableName, table, column, sql);
+      ResultMsg result = columnOf(tableName, table, column, true, sql);
       if (result.code != 0) return result;
       sql += direction;
     }

@@ -112,7 +112,7 @@ int StringHelper::string2int(std::string text) {
 void assignDoubleText(double value, std::string& text) {
   // Spelled out so that every NaN, whatever its sign or payload, reads back.
   if (std::isnan(value)) {
-    text.assign("nan");
+    text.assign(kNaNText);
   } else if (std::isinf(value)) {
     text.assign(value < 0 ? "-inf" : "inf");
   } else {

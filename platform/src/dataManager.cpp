@@ -1,6 +1,7 @@
 #include "MVNService/dataManager.h"
 
 #include "MVNService/MVNSession.h"
+#include "SessionCore.h"
 
 namespace MarvaneSpace {
 
@@ -14,8 +15,9 @@ MVNSession* dataManager::getPSession() { return session_; }
 ResultMsg dataManager::deletePSession() {
   ResultMsg result;
   if (session_ && keepsSession_) {
-    // Closing must not drop what the caller was told is pending.
-    result = session_->commit();
+    // Closing must not drop what the caller was told is pending; what
+    // cannot be committed now goes with the session, and the code says so.
+    result = session_->core_->commit(false);
     delete session_;
   }
   session_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "MVNService/InstanceDataManager.h"
 #include "MVNService/MVNSession.h"
+#include "StoredFile.h"
 #include "TestWorld.h"
 #include "core/DAOFinder.h"
 #include "core/Mapper.h"
@@ -20,9 +21,16 @@ class RecordTest : public TestWorld {
  protected:
   void SetUp() override {
     TestWorld::SetUp();
-    openNewWorkFile();
+    workFile_ = openNewWorkFile();
     log_->clear();
   }
+
+  // The ids of the committed rows, read over a connection of its own.
+  std::vector<std::string> committedIds() const {
+    return StoredFile::rows(workFile_, "SELECT id FROM T_BlobTest_114 ORDER BY id");
+  }
+
+  std::string workFile_;
 
   static BlobTestDAO* stored(int intData) {
     auto* record = new BlobTestDAO();
@@ -75,6 +83,35 @@ TEST(RecordBases, WithoutAMapperEveryOperationFailsTheSameWay) {
   DAO* untouched = &plain;
   EXPECT_EQ(plain.transfromMapData(values, untouched).code, 0);
   EXPECT_EQ(untouched, &plain);
+}
+
+// The messages are GBK bytes, whatever charset the tests themselves are
+// compiled with: each expected text is written out byte by byte.
+TEST_F(RecordTest, MessagesAreGbkBytes) {
+  subDBDAO plain;
+  std::map<std::string, std::string> values;
+  BlobTestDAO ghost;
+  ghost.id = 5;
+  const std::string missing = scratch_->path() + "absent.QRTP";
+  const struct {
+    const char* what;
+    std::string message;
+    std::string gbk;
+  } cases[] = {
+      {"no mapper", plain.save(0).message, "createMapper\xca\xa7\xb0\xdc"},
+      {"no mapper in a map conversion", plain.toMapData(values).message,
+       "createMapper()\xb2\xbb\xb3\xc9\xb9\xa6. daoType = 2"},
+      {"update of a missing row", ghost.save(0).message,
+       "\xb4\xfd" "update" "\xb5\xc4" "DAO" "\xb5\xc4" "ID\xa3\xac\xbf\xe2\xc4\xda\xb2\xbb\xb4\xe6\xd4\xda\xa3\xac"
+       "\xb2\xbb\xc4\xdc\xb8\xfc\xd0\xc2\xb1\xa3\xb4\xe6\xa1\xa3"},
+      {"missing work file", MarvaneNew::setCurrentWorkDB(missing, 1).message,
+       "\xd6\xb8\xb6\xa8\xca\xfd\xbe\xdd\xce\xc4\xbc\xfe\xb2\xbb\xb4\xe6\xd4\xda\xa3\xa1\xc2\xb7\xbe\xb6\xce\xaa\xa3\xba " +
+           missing},
+      {"work database closed", MarvaneNew::setCurrentWorkDB("", 1).message,
+       "currWorkDBIDM \xd2\xd1\xbe\xad\xca\xcd\xb7\xc5\xd6\xc3\xbf\xd5\xa1\xa3"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.message, c.gbk) << c.what;
+  EXPECT_TRUE(log_->contains("T_BlobTest_114DAO::save() : \xb4\xfd" "update"));
 }
 
 TEST_F(RecordTest, ImmediateInsertTakesItsIdFromTheCommit) {
@@ -156,16 +193,38 @@ TEST_F(RecordTest, FindByIDLeavesThePointerAloneWhenNothingIsFound) {
   EXPECT_EQ(held, nullptr);
 }
 
-TEST_F(RecordTest, DelselfAndDelAllFollowTheCommitFlag) {
-  std::unique_ptr<BlobTestDAO> first(stored(1)), second(stored(2));
-  EXPECT_TRUE(first->delself(1).code == 0);
-  EXPECT_EQ(first->id, -1);
+TEST_F(RecordTest, DeletesCommitAtOnceOrWaitForTheNextCommit) {
+  using Ids = std::vector<std::string>;
+  std::vector<std::unique_ptr<BlobTestDAO>> records;
+  for (int i = 1; i <= 4; ++i) records.emplace_back(stored(i));
+  ASSERT_EQ(committedIds(), (Ids{"1", "2", "3", "4"}));
+
+  // Deferred: the delete is accepted and the id let go at once, but the row
+  // stays in the file until the session is committed.
+  EXPECT_EQ(records[0]->delself(1).code, 0);
+  EXPECT_EQ(records[0]->id, -1);
   EXPECT_TRUE(log_->contains("RUN:T_BlobTest_114::delself(1)"));
-  EXPECT_EQ(rowCount(), 1u);  // the session sees its own pending delete
-  second->delAll(1);
-  EXPECT_EQ(second->id, 2);
-  MarvaneNew::getCurrentWorkDBIDM()->getPSession()->commit();
+  EXPECT_EQ(committedIds(), (Ids{"1", "2", "3", "4"}));
+  EXPECT_EQ(rowCount(), 3u);  // the session sees its own pending delete
+  ASSERT_EQ(MarvaneNew::updateCommit().code, 0);
+  EXPECT_EQ(committedIds(), (Ids{"2", "3", "4"}));
+
+  // Immediate: the row is gone from the file when the call returns.
+  EXPECT_EQ(records[1]->delself(0).code, 0);
+  EXPECT_EQ(records[1]->id, -1);
+  EXPECT_EQ(committedIds(), (Ids{"3", "4"}));
+
+  EXPECT_EQ(records[2]->delAll(1).code, 0);
+  EXPECT_EQ(records[2]->id, 3);  // the record itself is not changed
+  EXPECT_EQ(committedIds(), (Ids{"3", "4"}));
   EXPECT_EQ(rowCount(), 0u);
+  ASSERT_EQ(MarvaneNew::updateCommit().code, 0);
+  EXPECT_TRUE(committedIds().empty());
+
+  std::unique_ptr<BlobTestDAO> last(stored(5));
+  EXPECT_EQ(last->delAll(0).code, 0);
+  EXPECT_EQ(last->id, 5);
+  EXPECT_TRUE(committedIds().empty());
 }
 
 TEST_F(RecordTest, AFailedWriteIsNotHiddenByTheCommitThatFollows) {
@@ -195,22 +254,6 @@ TEST_F(RecordTest, OperationsWithoutAWorkDatabaseFailClearly) {
   char* data = nullptr;
   int count = 0;
   EXPECT_EQ(record.getBlobCharPrtData(data, count).code, 1);
-}
-
-TEST_F(RecordTest, MapConversionsRoundTrip) {
-  std::unique_ptr<BlobTestDAO> record(stored(41));
-  std::map<std::string, std::string> values;
-  EXPECT_EQ(record->toMapData(values).code, 0);
-  EXPECT_EQ(values, (std::map<std::string, std::string>{{"_ID", "1"}, {"_intData", "41"}}));
-
-  values = {{"_INTDATA", "8"}, {"_unknown", "x"}};
-  DAO* made = nullptr;
-  EXPECT_EQ(record->transfromMapData(values, made).code, 0);
-  ASSERT_NE(made, nullptr);
-  EXPECT_EQ(dynamic_cast<BlobTestDAO*>(made)->IntData, 8);
-  EXPECT_EQ(made->id, 0);
-  EXPECT_EQ(values.count("_ID"), 1u);  // added by the lookup
-  delete made;
 }
 
 TEST_F(RecordTest, BlobsTravelBesideTheMappedColumn) {

@@ -14,8 +14,8 @@
 #include <optional>
 #include <set>
 
-#include "FaultVfs.h"
 #include "ProbeRecord.h"
+#include "StoredFile.h"
 #include "TestWorld.h"
 #include "workspace/ProjectDAO.h"
 

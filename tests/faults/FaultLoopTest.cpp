@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "FaultVfs.h"
@@ -15,6 +16,7 @@
 #include "MVNService/MVNSession.h"
 #include "MVNService/MetaDataManager.h"
 #include "ProbeRecord.h"
+#include "StoredFile.h"
 #include "TestWorld.h"
 #include "workspace/ProjectDAO.h"
 
@@ -226,6 +228,7 @@ TEST_P(FaultLoopTest, EveryFaultPointLeavesTheOldOrTheNewStateAndIsReported) {
                             createdWithoutRow.end());
   }
 
+  int faultsInjected = 0;
   for (int nth = 1;; ++nth) {
     ASSERT_LT(nth, 1000) << "the operation never ran without a fault";
     SCOPED_TRACE(std::string(FaultVfs::callName(fault.call)) + " number " + std::to_string(nth) + " failing");
@@ -248,8 +251,11 @@ TEST_P(FaultLoopTest, EveryFaultPointLeavesTheOldOrTheNewStateAndIsReported) {
       EXPECT_TRUE(state == oldState || state == newState || state == createdWithoutRow)
           << "a mixture of old and new: " << result.message;
     }
+    faultsInjected += injected;
     if (injected == 0) break;
   }
+  // A loop whose first run fails nothing has tested nothing.
+  EXPECT_GT(faultsInjected, 0) << "no " << FaultVfs::callName(fault.call) << " of the operation was made to fail";
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<Operation, Fault>>& info) {
@@ -258,6 +264,53 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<Operation, Fault>
 
 INSTANTIATE_TEST_SUITE_P(Storage, FaultLoopTest,
                          ::testing::Combine(::testing::ValuesIn(kOperations), ::testing::ValuesIn(kFaults)), caseName);
+
+// A work file is written with full syncs: one committed save syncs the file
+// and its journal as often as a connection of its own set to
+// "synchronous=FULL" does for the same insert, and more often than one set
+// to "NORMAL".
+class SyncTest : public TestWorld {
+ protected:
+  void SetUp() override {
+    FaultVfs::install();
+    TestWorld::SetUp();
+  }
+  void TearDown() override {
+    FaultVfs::disarm();
+    TestWorld::TearDown();
+  }
+
+  // The syncs of the files whose names start with `path` while `write` runs.
+  static int syncsOf(const std::string& path, const std::function<void()>& write) {
+    FaultVfs::arm({FaultVfs::Call::Sync, std::numeric_limits<int>::max(), false, false, path});
+    write();
+    const int syncs = FaultVfs::calls();
+    FaultVfs::disarm();
+    return syncs;
+  }
+
+  // The syncs of the same insert over a connection of its own at `level`.
+  int referenceSyncs(const std::string& level) {
+    const std::string path = scratch_->path() + "reference-" + level + ".QRTP";
+    StoredFile::write(path, StoredFile::bytes(scratch_->path() + "work.QRTP"));
+    return syncsOf(path, [&] {
+      const std::vector<std::string> done = StoredFile::rows(
+          path, "PRAGMA synchronous=" + level + "; INSERT INTO " + std::string(kProbeTable) +
+                    " (CName_1, CNote_1, CCount_1, CWeight_1) VALUES ('synced', 'note', 1, 0.5)");
+      EXPECT_TRUE(done.empty()) << done.front();
+    });
+  }
+};
+
+TEST_F(SyncTest, ACommittedSaveSyncsAsAFullSyncConnectionDoes) {
+  const std::string path = createModelFile("work.QRTP");
+  const int full = referenceSyncs("FULL");
+  const int normal = referenceSyncs("NORMAL");
+  ASSERT_GT(full, normal);
+  ASSERT_EQ(MarvaneNew::setCurrentWorkDB(path, 0).code, 0);
+  const int library = syncsOf(path, [] { EXPECT_EQ(probeRecord(-1, "synced", 1).save(0).code, 0); });
+  EXPECT_EQ(library, full);
+}
 
 }  // namespace
 }  // namespace MarvaneSpace

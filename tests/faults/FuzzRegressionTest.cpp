@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "ConditionHarness.h"
-#include "FaultVfs.h"
+#include "StoredFile.h"
 
 namespace MarvaneSpace {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "FaultVfs.h"
 #include "ProbeRecord.h"
+#include "StoredFile.h"
 #include "TestWorld.h"
 #include "MVNService/StringHelper.h"
 #include "core/DAOFinder.h"
@@ -133,9 +133,20 @@ TEST_F(HostileInputTest, StoredTextReadsBackByteForByteAndIsFoundByItsLiteral) {
 }
 
 TEST_F(HostileInputTest, HostileFinderArgumentsAreRefusedOrMatchAsPlainValues) {
+  // Beside the three plain rows (ids 1 to 3, counts 0 to 2, weight 0), two
+  // whose notes are the hostile texts the accepted cases look for.
+  for (const auto& [note, weight] : {std::pair<std::string, double>{"x'; DROP TABLE T_FaultProbe_1; --", 2.0},
+                                     std::pair<std::string, double>{"%' OR '1'='1", 1.0}}) {
+    ProbeRecordDAO record;
+    record.Note = note;
+    record.Count = 1;
+    record.Weight = weight;
+    ASSERT_EQ(record.save(0).code, 0);
+  }
   struct Case {
     std::string attribute, operation, value, direction, orderColumns;
     bool refused;
+    std::vector<int> ids;  // found, in order, when accepted
   };
   const std::string longText(70000, 'C');
   const Case kCases[] = {
@@ -166,9 +177,9 @@ TEST_F(HostileInputTest, HostileFinderArgumentsAreRefusedOrMatchAsPlainValues) {
       {"_note", " = ", "'plain'", "ASC", "\"CCount_1\"", true},
       {"_note", " = ", "'plain'", "ASC", longText, true},
       // Accepted, and matched as the plain values they are.
-      {"_note", " = ", "'x''; DROP TABLE T_FaultProbe_1; --'", "ASC", "CCount_1, CName_1", false},
-      {"_note", "  like  ", "'%'' OR ''1''=''1'", "DESC", "CCount_1", false},
-      {"_count", " = ", "1 ", " DESC ", " CCount_1 ,CWeight_1 ", false},
+      {"_note", " = ", "'x''; DROP TABLE T_FaultProbe_1; --'", "ASC", "CCount_1, CName_1", false, {4}},
+      {"_note", "  like  ", "'%'' OR ''1''=''1'", "DESC", "CCount_1", false, {5}},
+      {"_count", " = ", "1 ", " DESC ", " CCount_1 ,CWeight_1 ", false, {4, 5, 2}},
   };
   const std::vector<std::string> rows = storedRows();
   for (const Case& test : kCases) {
@@ -185,7 +196,9 @@ TEST_F(HostileInputTest, HostileFinderArgumentsAreRefusedOrMatchAsPlainValues) {
       EXPECT_TRUE(records.empty());
     } else {
       EXPECT_EQ(result.code, 0) << result.message;
-      EXPECT_LE(records.size(), 1u);
+      std::vector<int> ids;
+      for (const auto& record : records) ids.push_back(record->id);
+      EXPECT_EQ(ids, test.ids);
     }
     expectUntouched(rows);
   }

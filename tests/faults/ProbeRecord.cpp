@@ -18,4 +18,13 @@ template class TableRecord<ProbeRecordDAO, subDBDAO>;
 ProbeRecordDAO::ProbeRecordDAO() = default;
 ProbeRecordDAO::~ProbeRecordDAO() = default;
 
+template <>
+const TableSpec<ConfigProbeDAO> TableOf<ConfigProbeDAO>::spec{
+    "ConfigProbeDAO", kConfigProbeTable, {{"CName_1", NameColumn{}}}};
+
+template class TableRecord<ConfigProbeDAO, dataDictionaryDAO>;
+
+ConfigProbeDAO::ConfigProbeDAO() = default;
+ConfigProbeDAO::~ConfigProbeDAO() = default;
+
 }  // namespace MarvaneSpace

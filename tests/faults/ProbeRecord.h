@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/TableRecord.h"
+#include "core/dataDictionaryDAO.h"
 #include "core/subDBDAO.h"
 
 namespace MarvaneSpace {
@@ -20,5 +21,14 @@ class ProbeRecordDAO : public TableRecord<ProbeRecordDAO, subDBDAO> {
 };
 
 constexpr const char* kProbeTable = "T_FaultProbe_1";
+
+// A configuration-database table of the fault tests only: a stored name.
+class ConfigProbeDAO : public TableRecord<ConfigProbeDAO, dataDictionaryDAO> {
+ public:
+  ConfigProbeDAO();
+  ~ConfigProbeDAO() override;
+};
+
+constexpr const char* kConfigProbeTable = "T_FaultConfigProbe_1";
 
 }  // namespace MarvaneSpace

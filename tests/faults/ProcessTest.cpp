@@ -10,91 +10,57 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
 #include <thread>
 
+#include "ChildProcess.h"
 #include "FaultVfs.h"
 #include "MVNService/InstanceDataManager.h"
 #include "MVNService/MVNSession.h"
 #include "MVNService/StringHelper.h"
 #include "ProbeRecord.h"
+#include "StoredFile.h"
 #include "TestWorld.h"
+#include "core/DAO.h"
+#include "workspace/ProjectDAO.h"
+#include "workspace/TaskDAO.h"
 
 namespace MarvaneSpace {
 namespace {
 
-// A forked child running `work` with a pipe to the parent and one from it.
-class ChildProcess {
+// Another process with a connection of its own to `path` that, when told
+// to, runs `sql` and keeps what it took until told again.
+class LockHolder {
  public:
-  explicit ChildProcess(const std::function<void(int toParent, int fromParent)>& work) {
-    int up[2], down[2];
-    if (pipe(up) != 0 || pipe(down) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(up[0]);
-      close(down[1]);
-      work(up[1], down[0]);
-      _exit(0);
-    }
-    close(up[1]);
-    close(down[0]);
-    fromChild_ = up[0];
-    toChild_ = down[1];
+  LockHolder(const std::string& path, const std::string& sql)
+      : child_([path, sql](int toParent, int fromParent) {
+          sqlite3* db = nullptr;
+          sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+          waitForParent(fromParent);
+          const bool locked = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+          say(toParent, locked ? "locked" : sqlite3_errmsg(db));
+          waitForParent(fromParent);
+          sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+          sqlite3_close(db);
+        }) {}
+
+  bool started() const { return child_.started(); }
+  // "locked" once the other process holds what `sql` took, else its error.
+  std::string lock() {
+    child_.tell("lock\n");
+    return child_.readLine();
   }
-
-  ~ChildProcess() {
-    if (pid_ > 0) kill();
-    close(fromChild_);
-    close(toChild_);
-  }
-
-  ChildProcess(const ChildProcess&) = delete;
-  ChildProcess& operator=(const ChildProcess&) = delete;
-
-  bool started() const { return pid_ > 0; }
-
-  // The next line the child wrote, without its end; "" once the child is gone.
-  std::string readLine() {
-    std::string line;
-    char c;
-    while (read(fromChild_, &c, 1) == 1 && c != '\n') line += c;
-    return line;
-  }
-
-  void tell(const std::string& text) { EXPECT_EQ(write(toChild_, text.data(), text.size()), static_cast<ssize_t>(text.size())); }
-
-  void kill() {
-    ::kill(pid_, SIGKILL);
-    wait();
-  }
-
-  // The child's exit status.
-  int wait() {
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return status;
+  int release() {
+    child_.tell("release\n");
+    return child_.wait();
   }
 
  private:
-  pid_t pid_ = -1;
-  int fromChild_ = -1;
-  int toChild_ = -1;
+  ChildProcess child_;
 };
-
-void say(int fd, const std::string& line) {
-  const std::string text = line + "\n";
-  if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) _exit(3);
-}
-
-// Blocks until the parent writes a line or goes away.
-void waitForParent(int fromParent) {
-  char c;
-  while (read(fromParent, &c, 1) == 1 && c != '\n') {
-  }
-}
 
 class ProcessTest : public TestWorld {
  protected:
@@ -109,7 +75,14 @@ class ProcessTest : public TestWorld {
     ASSERT_EQ(MarvaneNew::setCurrentWorkDB(path_, 1).code, 0);
   }
 
+  // Forks the other process while nothing is open here.
+  void startOtherProcess(const std::string& sql) {
+    other_ = std::make_unique<LockHolder>(path_, sql);
+    ASSERT_TRUE(other_->started());
+  }
+
   std::string path_;
+  std::unique_ptr<LockHolder> other_;
 };
 
 constexpr int kBatchRows = 40;
@@ -189,58 +162,242 @@ TEST_F(ProcessTest, AKilledWriterLosesNoCommittedRowAndLeavesNoPartOfABatch) {
   for (const auto& [crash, count] : unreportedPerCrash) EXPECT_EQ(count, 1) << crash;
 }
 
-struct Holder {
-  const char* name;
-  const char* sql;  // what the other process runs and keeps open
-  bool deferredSave;  // else an immediate save
-};
+constexpr const char* kReadTransaction = "BEGIN; SELECT count(*) FROM T_FaultProbe_1";
+constexpr const char* kExclusiveLock = "BEGIN EXCLUSIVE";
 
-void PrintTo(const Holder& holder, std::ostream* out) { *out << holder.name; }
+ProbeRecordDAO probe(const std::string& note, int count = 0) {
+  ProbeRecordDAO record;
+  record.Note = note;
+  record.Count = count;
+  return record;
+}
 
-class LockTest : public ProcessTest, public ::testing::WithParamInterface<Holder> {};
+// "id|note" of every stored probe row, in id order.
+std::vector<std::string> storedProbes(const std::string& path) {
+  return StoredFile::rows(path, "SELECT id, CNote_1 FROM T_FaultProbe_1 ORDER BY id");
+}
 
-TEST_P(LockTest, ASaveAnswersWithinTheBusyTimeoutAndWorksOnceTheLockIsGone) {
-  const Holder& holder = GetParam();
-  ChildProcess other([&](int toParent, int fromParent) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    const bool locked = sqlite3_exec(db, holder.sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    say(toParent, locked ? "locked" : sqlite3_errmsg(db));
-    waitForParent(fromParent);
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-  });
-  ASSERT_TRUE(other.started());
-  ASSERT_EQ(other.readLine(), "locked");
+TEST_F(ProcessTest, AnInsertWhileAnotherProcessWritesAnswersWithinTheBusyTimeout) {
+  startOtherProcess("BEGIN IMMEDIATE; INSERT INTO T_FaultProbe_1 (CNote_1) VALUES ('other')");
+  ASSERT_EQ(other_->lock(), "locked");
   startFacade();
 
-  ProbeRecordDAO record;
-  record.Note = "while locked";
+  ProbeRecordDAO record = probe("while locked");
   const auto start = std::chrono::steady_clock::now();
-  ResultMsg refused = record.save(holder.deferredSave ? 1 : 0);
-  if (holder.deferredSave && refused.code == 0) refused = MarvaneNew::updateCommit();
+  const ResultMsg refused = record.save(0);
   const auto waited = std::chrono::steady_clock::now() - start;
-  EXPECT_NE(refused.code, 0);
+  EXPECT_EQ(refused.code, SQLITE_BUSY);
   EXPECT_NE(refused.message.find("database is locked"), std::string::npos) << refused.message;
   EXPECT_GE(waited, std::chrono::milliseconds(1500));
   EXPECT_LT(waited, std::chrono::seconds(10));
+  // The insert itself was refused: nothing waits for a later commit.
   EXPECT_EQ(MarvaneNew::getCurrentWorkDBIDM()->getPSession()->sqlText, "");
 
-  other.tell("release\n");
-  EXPECT_EQ(other.wait(), 0);
-  ProbeRecordDAO after;
-  after.Note = "after the lock";
-  EXPECT_EQ(after.save(holder.deferredSave ? 1 : 0).code, 0);
-  EXPECT_EQ(MarvaneNew::updateCommit().code, 0);
+  EXPECT_EQ(other_->release(), 0);
+  ProbeRecordDAO after = probe("after the lock");
+  EXPECT_EQ(after.save(0).code, 0);
   MarvaneNew::setCurrentWorkDB("", 0);
-  EXPECT_EQ(StoredFile::rows(path_, "SELECT CNote_1 FROM T_FaultProbe_1"), std::vector<std::string>{"after the lock"});
+  EXPECT_EQ(storedProbes(path_), std::vector<std::string>{std::to_string(after.id) + "|after the lock"});
 }
 
+// Before each road commits, the work database holds the stored row "kept"
+// and the pending inserts "first" and "second"; another process reads the
+// file the whole time, so that the commit cannot take the write lock.
+struct CommitRoad {
+  const char* name;
+  std::function<ResultMsg(ProbeRecordDAO& kept, const std::string& otherProject)> commit;
+  const char* logLocation;  // of the error line the busy commit leaves
+  std::vector<std::string> storedNotes;  // in id order, once committed after the lock
+  std::size_t insertedIds;               // that commit lists the last rows' ids
+};
+
+void PrintTo(const CommitRoad& road, std::ostream* out) { *out << road.name; }
+
+class BusyCommitTest : public ProcessTest, public ::testing::WithParamInterface<CommitRoad> {};
+
+TEST_P(BusyCommitTest, KeepsThePendingChangesAndTheNextCommitStoresThemWithTheirIds) {
+  const CommitRoad& road = GetParam();
+  std::filesystem::create_directory(scratch_->path() + "tasks");
+  facade_ = std::make_unique<MarvaneNew>(configPath_);
+  const std::string otherProject = createModelFile("other.QRTP");
+  createModelFile("tasks/task.qrtt", "TD");
+  facade_.reset();
+  startOtherProcess(kReadTransaction);
+  startFacade();
+
+  ProbeRecordDAO kept = probe("kept");
+  ASSERT_EQ(kept.save(0).code, 0);
+  const int keptId = kept.id;
+  ProbeRecordDAO first = probe("first");
+  ProbeRecordDAO second = probe("second");
+  ASSERT_EQ(first.save(1).code, 0);
+  ASSERT_EQ(second.save(1).code, 0);
+  ASSERT_EQ(other_->lock(), "locked");
+  log_->clear();
+
+  const ResultMsg busy = road.commit(kept, otherProject);
+  EXPECT_EQ(busy.code, SQLITE_BUSY) << busy.message;
+  EXPECT_NE(busy.message.find("database is locked"), std::string::npos) << busy.message;
+  EXPECT_EQ(log_->count(std::string(road.logLocation) + " : "), 1u);
+  EXPECT_EQ(kept.id, keptId);
+  ASSERT_EQ(MarvaneNew::getCurrentWorkDB(), path_);
+  EXPECT_NE(MarvaneNew::getCurrentWorkDBIDM()->getPSession()->sqlText, "");
+
+  ASSERT_EQ(other_->release(), 0);
+  const ResultMsg committed = MarvaneNew::updateCommit();
+  ASSERT_EQ(committed.code, 0) << committed.message;
+  ASSERT_EQ(MarvaneNew::setCurrentWorkDB("", 0).code, 0);
+  const std::vector<std::string> stored = storedProbes(path_);
+  std::vector<std::string> notes;
+  for (const std::string& row : stored) notes.push_back(row.substr(row.find('|') + 1));
+  EXPECT_EQ(notes, road.storedNotes);
+  ASSERT_GE(stored.size(), road.insertedIds);
+  std::vector<int> lastIds;
+  for (std::size_t i = stored.size() - road.insertedIds; i < stored.size(); ++i) {
+    lastIds.push_back(std::stoi(stored[i]));
+  }
+  EXPECT_EQ(DAO::returnMsgToVId(committed.message), lastIds) << committed.message;
+}
+
+const char* const kWorkClosed = "MarvaneNew::setCurrentWorkDB():_spCurrWorkDBIDM->deletePSession() ";
+
 INSTANTIATE_TEST_SUITE_P(
-    OtherProcess, LockTest,
-    ::testing::Values(Holder{"WriterHoldsTheWriteLock", "BEGIN IMMEDIATE; INSERT INTO T_FaultProbe_1 (CNote_1) VALUES ('other')", false},
-                      Holder{"ReaderHoldsTheFileWhileABatchCommits", "BEGIN; SELECT count(*) FROM T_FaultProbe_1", true}),
-    [](const ::testing::TestParamInfo<Holder>& info) { return std::string(info.param.name); });
+    OtherProcessReads, BusyCommitTest,
+    ::testing::Values(
+        CommitRoad{"UpdateCommit", [](ProbeRecordDAO&, const std::string&) { return MarvaneNew::updateCommit(); },
+                   "MarvaneNew::updateCommit() ", {"kept", "first", "second"}, 2},
+        CommitRoad{"ImmediateInsert",
+                   [](ProbeRecordDAO&, const std::string&) {
+                     ProbeRecordDAO third = probe("third");
+                     const ResultMsg result = third.save(0);
+                     EXPECT_EQ(third.id, -1);
+                     return result;
+                   },
+                   "T_FaultProbe_1DAO::insert()::commit()", {"kept", "first", "second", "third"}, 3},
+        CommitRoad{"ImmediateUpdate",
+                   [](ProbeRecordDAO& kept, const std::string&) {
+                     kept.Note = "changed";
+                     return kept.save(0);
+                   },
+                   "T_FaultProbe_1DAO::update()::commit()", {"changed", "first", "second"}, 2},
+        CommitRoad{"ImmediateDelete", [](ProbeRecordDAO& kept, const std::string&) { return kept.delself(0); },
+                   "T_FaultProbe_1DAO::delself()::commit()", {"first", "second"}, 2},
+        CommitRoad{"ClosingTheWorkDatabase",
+                   [](ProbeRecordDAO&, const std::string&) { return MarvaneNew::setCurrentWorkDB("", 1); },
+                   kWorkClosed, {"kept", "first", "second"}, 2},
+        CommitRoad{"OpeningAnotherProject",
+                   [](ProbeRecordDAO&, const std::string& otherProject) {
+                     return MarvaneNew::setCurrentWorkDB(otherProject, 1);
+                   },
+                   kWorkClosed, {"kept", "first", "second"}, 2},
+        CommitRoad{"ListingTheTasks",
+                   [](ProbeRecordDAO&, const std::string& otherProject) {
+                     ProjectDAO project;
+                     project.FolderPath = otherProject.substr(0, otherProject.rfind('/') + 1);
+                     std::list<TaskDAO*> tasks;
+                     const ResultMsg result = project.getTaskList(tasks);
+                     EXPECT_TRUE(tasks.empty());
+                     return result;
+                   },
+                   kWorkClosed, {"kept", "first", "second"}, 2}),
+    [](const ::testing::TestParamInfo<CommitRoad>& info) { return std::string(info.param.name); });
+
+TEST_F(ProcessTest, DestroyingTheFacadeWhileTheFileIsBusyLogsTheChangesItCannotKeep) {
+  startOtherProcess(kReadTransaction);
+  startFacade();
+  ProbeRecordDAO pending = probe("pending");
+  ASSERT_EQ(pending.save(1).code, 0);
+  ASSERT_EQ(other_->lock(), "locked");
+
+  const auto start = std::chrono::steady_clock::now();
+  facade_.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  std::vector<std::string> lost;
+  for (const std::string& line : log_->lines()) {
+    if (line.find("MarvaneNew::~MarvaneNew() : ") != std::string::npos) lost.push_back(line);
+  }
+  ASSERT_EQ(lost.size(), 1u);
+  EXPECT_NE(lost[0].find("ERROR "), std::string::npos) << lost[0];
+  EXPECT_NE(lost[0].find("database is locked"), std::string::npos) << lost[0];
+  EXPECT_NE(lost[0].find("rolled back"), std::string::npos) << lost[0];
+
+  ASSERT_EQ(other_->release(), 0);
+  EXPECT_EQ(storedProbes(path_), std::vector<std::string>{});
+}
+
+TEST_F(ProcessTest, AnUpdateWhileAnotherProcessHoldsTheFileReportsTheLockNotAMissingRow) {
+  startOtherProcess(kExclusiveLock);
+  startFacade();
+  ProbeRecordDAO stored = probe("stored");
+  ASSERT_EQ(stored.save(0).code, 0);
+  ASSERT_EQ(other_->lock(), "locked");
+
+  stored.Note = "changed";
+  for (int flag : {0, 1}) {
+    const ResultMsg refused = stored.save(flag);
+    EXPECT_EQ(refused.code, SQLITE_BUSY) << "flag " << flag;
+    EXPECT_NE(refused.message.find("database is locked"), std::string::npos) << refused.message;
+  }
+  EXPECT_FALSE(log_->contains("待update的DAO的ID，库内不存在，不能更新保存。"));
+  EXPECT_EQ(log_->count("T_FaultProbe_1DAO::save() : "), 2u);
+
+  ASSERT_EQ(other_->release(), 0);
+  ASSERT_EQ(stored.save(0).code, 0);
+  MarvaneNew::setCurrentWorkDB("", 0);
+  EXPECT_EQ(storedProbes(path_), std::vector<std::string>{std::to_string(stored.id) + "|changed"});
+}
+
+// More than SQLite's page cache holds: the session writes pages into the
+// file before its commit and holds the file's exclusive lock until then.
+constexpr int kLargeRows = 15;
+const std::string kLargeNote(200 * 1024, 'x');
+
+TEST_F(ProcessTest, TheVersionCheckOfTheOpenFileDoesNotDependOnHowMuchIsPending) {
+  startFacade();
+  for (int i = 0; i < kLargeRows; ++i) {
+    ProbeRecordDAO row = probe(kLargeNote, i);
+    ASSERT_EQ(row.save(1).code, 0);
+  }
+  ASSERT_NE(StoredFile::integrity(path_).find("database is locked"), std::string::npos)
+      << "the batch was meant to hold the file's lock";
+
+  int versionType = -7;
+  const ResultMsg checked = MarvaneNew::CheckWorkDBVersionType(path_, versionType);
+  EXPECT_EQ(checked.code, 0) << checked.message;
+  EXPECT_EQ(checked.message, "workDB文件的版本等于当前组件数据结构版本");
+  EXPECT_EQ(versionType, 2);  // the file was made at the newest version
+
+  const ResultMsg committed = MarvaneNew::updateCommit();
+  ASSERT_EQ(committed.code, 0) << committed.message;
+  std::vector<std::string> expected;
+  for (const int id : DAO::returnMsgToVId(committed.message)) expected.push_back(std::to_string(id));
+  std::vector<std::string> stored = StoredFile::rows(path_, "SELECT id, CCount_1 FROM T_FaultProbe_1 ORDER BY CCount_1");
+  ASSERT_EQ(stored.size(), std::size_t{kLargeRows});
+  for (int i = 0; i < kLargeRows; ++i) {
+    EXPECT_EQ(stored[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i)] + "|" + std::to_string(i));
+  }
+}
+
+TEST_F(ProcessTest, AFileAnotherProcessKeepsLockedIsCalledLockedNotForeign) {
+  startOtherProcess(kExclusiveLock);
+  ASSERT_EQ(other_->lock(), "locked");
+  facade_ = std::make_unique<MarvaneNew>(configPath_);
+
+  int versionType = -7;
+  ResultMsg checked = MarvaneNew::CheckWorkDBVersionType(path_, versionType);
+  EXPECT_EQ(checked.code, 1);
+  EXPECT_NE(checked.message.find("locked"), std::string::npos) << checked.message;
+  EXPECT_EQ(checked.message.find("not a database file of this platform"), std::string::npos) << checked.message;
+  EXPECT_EQ(versionType, -7);
+  const ResultMsg opened = MarvaneNew::setCurrentWorkDB(path_, 1);
+  EXPECT_NE(opened.code, 0);
+  EXPECT_NE(opened.message.find("the file is locked by another connection"), std::string::npos) << opened.message;
+
+  ASSERT_EQ(other_->release(), 0);
+  checked = MarvaneNew::CheckWorkDBVersionType(path_, versionType);
+  EXPECT_EQ(checked.code, 0) << checked.message;
+  EXPECT_EQ(versionType, 2);
+}
 
 }  // namespace
 }  // namespace MarvaneSpace

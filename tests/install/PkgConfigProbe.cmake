@@ -1,8 +1,23 @@
 # A host that does not use CMake: the factory probe compiled and linked with
 # the flags pkg-config reads from the installed tree alone, run outside it.
+# With ABSENT_FACTORY it runs on a copy of the prefix without the factory and
+# must see the factory reported as not loaded.
 include(${CMAKE_CURRENT_LIST_DIR}/Run.cmake)
 set(prefix "${ROOT}/prefix")
 set(work "${ROOT}/pkgconfig-probe")
+set(probe_arguments "")
+if(ABSENT_FACTORY)
+  set(prefix "${ROOT}/prefix-without-factory")
+  set(work "${ROOT}/pkgconfig-probe-without-factory")
+  file(REMOVE_RECURSE "${prefix}")
+  file(COPY "${ROOT}/prefix/" DESTINATION "${prefix}")
+  file(GLOB factory "${prefix}/lib/libZEQ_DataCreatorD*")
+  if(NOT factory)
+    message(FATAL_ERROR "the prefix holds no factory to remove")
+  endif()
+  file(REMOVE ${factory})
+  set(probe_arguments absent)
+endif()
 file(REMOVE_RECURSE "${work}")
 file(MAKE_DIRECTORY "${work}")
 set(ENV{PKG_CONFIG_PATH} "${prefix}/lib/pkgconfig")
@@ -19,4 +34,8 @@ separate_arguments(extra UNIX_COMMAND "${EXTRA_FLAGS}")
 mvn_run("compiling the probe" "${CXX}" -std=c++17 ${extra} "${PROBE}" ${flags} "-Wl,-rpath,${prefix}/lib"
   -o "${work}/factory_probe")
 set(mvn_run_in "${work}")
-mvn_run("the probe (the installed library did not find its factory)" "${work}/factory_probe")
+if(ABSENT_FACTORY)
+  mvn_run("the probe (the library did not report its missing factory)" "${work}/factory_probe" ${probe_arguments})
+else()
+  mvn_run("the probe (the installed library did not find its factory)" "${work}/factory_probe")
+endif()

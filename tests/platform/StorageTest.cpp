@@ -22,11 +22,14 @@ const ModelSchema kModel{"M_Test", "MT",
                                         {"CWeight_1", kColumnDouble}, {"CColour_2", kColumnText}}},
                           {"T_Extra_2", {{"CValue_2", kColumnInteger}}}}};
 
-// A configuration database with one small model, and one file made from it.
+// Another model with a table of its own, which no file of "M_Test" must get.
+const ModelSchema kOtherModel{"M_Other", "MO", {{"T_Other_1", {{"CValue_1", kColumnInteger}}}}};
+
+// A configuration database with two small models, and one file made from the first.
 class StorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(MVNService::createConfigFile(scratch_.path() + "config.mvn", {kModel}, "M_Test").code, 0);
+    ASSERT_EQ(MVNService::createConfigFile(scratch_.path() + "config.mvn", {kModel, kOtherModel}, "M_Test").code, 0);
     ASSERT_EQ(service_.createSession(scratch_.path() + "config.mvn", configSession_).code, 0);
     configSession_->createMetaDataManager(meta_);
     configSession_->createInstanceDataManager(creator_, 0);
@@ -242,6 +245,20 @@ TEST_F(StorageTest, OrderingTakesAColumnListAndADirection) {
   order.column = " CWeight_1 ";
   EXPECT_EQ(names(select({}, &order)), "cba");
   EXPECT_EQ(names(select({})), "bac");
+
+  // An order column may name a column in another letter case, as SQL names
+  // it; a condition column may not, and no other name passes.
+  order.direction = "ASC";
+  order.column = "ccount_1,CNAME_1";
+  EXPECT_EQ(names(select({}, &order)), "cab");
+  EXPECT_EQ(lastResult_.code, 0) << lastResult_.message;
+  for (const char* unknown : {"CCount_2", "CCount", "Ccount_1x", "CCoünt_1"}) {
+    order.column = unknown;
+    EXPECT_TRUE(select({}, &order).empty()) << unknown;
+    EXPECT_EQ(lastResult_.message, "no column '" + std::string(unknown) + "' in table T_Part_1");
+  }
+  EXPECT_TRUE(select({{"ccount_1", " = ", "1", ""}}).empty());
+  EXPECT_EQ(lastResult_.message, "no column 'ccount_1' in table T_Part_1");
 }
 
 TEST_F(StorageTest, ColumnNamesResolveWithoutVersionInAnyCase) {
@@ -285,16 +302,41 @@ TEST_F(StorageTest, ModelVersionsAndUpgrades) {
   EXPECT_EQ(data_->modelVersion, 1);
   data_->addITableData(part("kept", 4, 4), 1);
   data_->getPSession()->commit();
-  EXPECT_NE(data_->upgradeVersion(3).code, 0);  // no such version
-  EXPECT_NE(data_->upgradeVersion(0).code, 0);
-  ASSERT_EQ(data_->upgradeVersion(2).code, 0);
-  EXPECT_EQ(data_->modelVersion, 2);
+  // What a session of its own finds in the file: model, version and tables.
+  auto reopened = [this] {
+    MVNSession* session = nullptr;
+    EXPECT_EQ(service_.createSession(file_, session).code, 0);
+    InstanceDataManager* reader = nullptr;
+    session->createInstanceDataManager(reader, 1);
+    reader->initialMetaDataCache();
+    std::string found = reader->modelName + " " + std::to_string(reader->modelVersion);
+    for (const auto& table : reader->metaDataCache) found += " " + table.first;
+    reader->deletePSession();
+    delete reader;
+    return found;
+  };
+  // In order, on the one file; a version not newer than the file's changes nothing.
+  const struct {
+    const char* model;
+    int version;
+    bool upgraded;
+    int versionAfter;
+  } steps[] = {{"M_Test", 3, false, 1}, {"M_Test", 0, true, 1},  {"M_Test", -1, true, 1},
+               {"M_Test", 1, true, 1},  {"M_Other", 2, false, 1}, {"MO", 2, false, 1},
+               {"MT", 2, true, 2},      {"M_Test", 1, true, 2},   {"M_Other", 1, false, 2}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::string(step.model) + " " + std::to_string(step.version));
+    data_->modelName = step.model;
+    const ResultMsg upgraded = data_->upgradeVersion(step.version);
+    EXPECT_EQ(upgraded.code == 0, step.upgraded) << upgraded.message;
+    EXPECT_EQ(data_->modelVersion, step.versionAfter);
+    EXPECT_EQ(reopened(), "M_Test " + std::to_string(step.versionAfter) +
+                              (step.versionAfter == 1 ? " T_Part_1" : " T_Extra_2 T_Part_1"));
+  }
   const std::list<ITableData> rows = select({});
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows.front().getColValueByName("CName_1"), "kept");
   EXPECT_EQ(rows.front().getColValueByName("CColour_2"), "");
-  EXPECT_EQ(data_->upgradeVersion(1).code, 0);  // a newer file is left as it is
-  EXPECT_EQ(data_->modelVersion, 2);
 
   EXPECT_TRUE(data_->metaDataCache.empty());
   data_->initialMetaDataCache();

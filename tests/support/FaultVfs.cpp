@@ -3,9 +3,6 @@
 #include <sqlite3.h>
 
 #include <cstddef>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace MarvaneSpace {
 namespace {
@@ -27,9 +24,11 @@ ShimState& state() {
 sqlite3_vfs* real() { return state().real; }
 
 // The shim's file handle; the real file's handle follows it in the same block.
+// SQLite keeps the name valid until the file is closed; whether the file is
+// watched is decided at each call, by the plan of the time.
 struct ShimFile {
   sqlite3_file base;
-  bool watched;
+  const char* name;
 };
 
 constexpr std::size_t kRealOffset = (sizeof(ShimFile) + 15) / 16 * 16;
@@ -44,20 +43,20 @@ bool watched(const char* name) {
 }
 
 // Counts a watched call of the planned kind; true when it is to fail.
-bool failsNow(FaultVfs::Call call, bool isWatched) {
+bool failsNow(FaultVfs::Call call, const char* name) {
   ShimState& shim = state();
-  if (!shim.armed || !isWatched || call != shim.plan.call) return false;
+  if (!shim.armed || call != shim.plan.call || !watched(name)) return false;
   ++shim.calls;
   const bool fails = shim.calls == shim.plan.nth || (shim.plan.persistent && shim.calls > shim.plan.nth);
   if (fails) ++shim.injected;
   return fails;
 }
 
-bool isWatched(sqlite3_file* file) { return reinterpret_cast<ShimFile*>(file)->watched; }
+const char* nameOf(sqlite3_file* file) { return reinterpret_cast<ShimFile*>(file)->name; }
 
 int shimWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
   sqlite3_file* inner = realFile(file);
-  if (failsNow(FaultVfs::Call::Write, isWatched(file))) {
+  if (failsNow(FaultVfs::Call::Write, nameOf(file))) {
     if (!state().plan.diskFull) return SQLITE_IOERR_WRITE;
     inner->pMethods->xWrite(inner, data, amount / 2, offset);
     return SQLITE_FULL;
@@ -66,7 +65,7 @@ int shimWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 of
 }
 
 int shimSync(sqlite3_file* file, int flags) {
-  if (failsNow(FaultVfs::Call::Sync, isWatched(file))) return SQLITE_IOERR_FSYNC;
+  if (failsNow(FaultVfs::Call::Sync, nameOf(file))) return SQLITE_IOERR_FSYNC;
   sqlite3_file* inner = realFile(file);
   return inner->pMethods->xSync(inner, flags);
 }
@@ -115,8 +114,8 @@ const sqlite3_io_methods* shimMethods(int version) {
 int shimOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
   auto* shimFile = reinterpret_cast<ShimFile*>(file);
   shimFile->base.pMethods = nullptr;
-  shimFile->watched = watched(name);
-  if (failsNow(FaultVfs::Call::Open, shimFile->watched)) return SQLITE_CANTOPEN;
+  shimFile->name = name;
+  if (failsNow(FaultVfs::Call::Open, name)) return SQLITE_CANTOPEN;
   sqlite3_file* inner = realFile(file);
   const int rc = real()->xOpen(real(), name, inner, flags, outFlags);
   // SQLite closes a file whose methods are set, even after a failed open.
@@ -161,43 +160,6 @@ sqlite3_vfs makeShim(sqlite3_vfs* base) {
   return vfs;
 }
 
-struct Connection {
-  explicit Connection(const std::string& path) {
-    // Read-write, so that a hot journal left by a failed commit is rolled back.
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-      failure = db ? sqlite3_errmsg(db) : "cannot open " + path;
-    }
-  }
-  ~Connection() { sqlite3_close_v2(db); }
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
-
-  // Runs `sql`, handing each row's values as text to `onRow`; the error text, or "".
-  template <class OnRow>
-  std::string each(const std::string& sql, OnRow onRow) {
-    if (!failure.empty()) return failure;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) return sqlite3_errmsg(db);
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-      std::vector<std::string> values;
-      for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-        const auto* text = static_cast<const char*>(sqlite3_column_blob(stmt, i));
-        values.push_back(sqlite3_column_type(stmt, i) == SQLITE_NULL
-                             ? std::string("NULL")
-                             : std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, i))));
-      }
-      onRow(values);
-    }
-    std::string error = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db);
-    sqlite3_finalize(stmt);
-    return error;
-  }
-
-  sqlite3* db = nullptr;
-  std::string failure;
-};
-
 }  // namespace
 
 void FaultVfs::install() {
@@ -224,43 +186,14 @@ int FaultVfs::disarm() {
 
 int FaultVfs::injected() { return state().injected; }
 
+int FaultVfs::calls() { return state().calls; }
+
 const char* FaultVfs::callName(Call call) {
   switch (call) {
     case Call::Write: return "write";
     case Call::Sync: return "sync";
     default: return "open";
   }
-}
-
-std::string StoredFile::integrity(const std::string& path) {
-  Connection connection(path);
-  std::string answer;
-  const std::string error = connection.each("PRAGMA integrity_check", [&](const std::vector<std::string>& row) {
-    answer += (answer.empty() ? "" : "; ") + row.front();
-  });
-  return error.empty() ? answer : "cannot check " + path + ": " + error;
-}
-
-std::vector<std::string> StoredFile::rows(const std::string& path, const std::string& sql) {
-  Connection connection(path);
-  std::vector<std::string> found;
-  const std::string error = connection.each(sql, [&](const std::vector<std::string>& row) {
-    std::string line;
-    for (const std::string& value : row) line += (line.empty() ? "" : "|") + value;
-    found.push_back(line);
-  });
-  if (!error.empty()) found.push_back("error: " + error);
-  return found;
-}
-
-std::string StoredFile::bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void StoredFile::write(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace MarvaneSpace

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace MarvaneSpace {
 
@@ -33,19 +32,10 @@ class FaultVfs {
   // Stops failing; returns the number of faults injected since arm().
   static int disarm();
   static int injected();
+  // Calls of the planned kind on the watched files since arm(), failed or not.
+  static int calls();
 
   static const char* callName(Call call);
-};
-
-// What a file holds, read over a connection of its own.
-struct StoredFile {
-  // PRAGMA integrity_check's answer ("ok"), or the reason the file could not be read.
-  static std::string integrity(const std::string& path);
-  // Every row of `sql`, each value as text ("NULL" for a null), one row per entry.
-  static std::vector<std::string> rows(const std::string& path, const std::string& sql);
-  // The file's bytes; "" when it cannot be read.
-  static std::string bytes(const std::string& path);
-  static void write(const std::string& path, const std::string& bytes);
 };
 
 }  // namespace MarvaneSpace

@@ -30,12 +30,13 @@ struct Found {
   std::vector<int> ids;  // sorted
 };
 
-template <class Record, ResultMsg (*Find)(int, std::list<Record*>&)>
-Found findBehindHeld(int key) {
+// `find` called `times` times with `key` into one list; `result` is the last call's.
+template <class Record, class Key>
+Found findBehindHeldBy(ResultMsg (*find)(Key, std::list<Record*>&), const Key& key, int times = 1) {
   Record held;
   std::list<Record*> records{&held};
   Found found;
-  found.result = Find(key, records);
+  for (int i = 0; i < times; ++i) found.result = find(key, records);
   found.heldStaysFirst = records.front() == &held;
   records.remove(&held);
   for (Record* record : records) {
@@ -44,6 +45,11 @@ Found findBehindHeld(int key) {
   }
   std::sort(found.ids.begin(), found.ids.end());
   return found;
+}
+
+template <class Record, ResultMsg (*Find)(int, std::list<Record*>&)>
+Found findBehindHeld(int key) {
+  return findBehindHeldBy(Find, key);
 }
 
 // A one-key finder: the column it must search, and the key a record holds

@@ -1,5 +1,7 @@
 #include "TestWorld.h"
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -11,6 +13,8 @@
 #include "MVNService/MVNService.h"
 #include "MVNService/MVNSession.h"
 #include "MVNService/MetaDataManager.h"
+#include "workspace/ProjectDAO.h"
+#include "core/Mapper.h"
 
 namespace MarvaneSpace {
 
@@ -44,6 +48,38 @@ std::size_t LogCapture::count(const std::string& text) const {
   std::size_t n = 0;
   for (const std::string& line : lines_) n += line.find(text) != std::string::npos;
   return n;
+}
+
+FileSizeLimit::FileSizeLimit(std::size_t bytes) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  previous_ = limit.rlim_cur;
+  previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = bytes;
+  EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = static_cast<rlim_t>(previous_);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  signal(SIGXFSZ, previousHandler_);
+}
+
+std::unique_ptr<DAO> recordFromRow(const std::string& className, const std::function<void(ITableData&)>& change) {
+  DAO* made = nullptr;
+  EXPECT_EQ(DAO::CreateInstancePtr(className, made).code, 0);
+  std::unique_ptr<DAO> prototype(made);
+  if (!prototype) {
+    ADD_FAILURE() << "the factory does not know " << className;
+    return nullptr;
+  }
+  std::unique_ptr<Mapper> mapper(prototype->createMapper());
+  ITableData row;
+  mapper->toTableData(row, prototype.get());
+  change(row);
+  return std::unique_ptr<DAO>(mapper->fromTableData(row));
 }
 
 void TestWorld::SetUp() {
@@ -86,6 +122,14 @@ std::string TestWorld::openNewWorkFile(const std::string& fileName) {
   const ResultMsg opened = MarvaneNew::setCurrentWorkDB(path, 1);
   EXPECT_EQ(opened.code, 0) << opened.message;
   return path;
+}
+
+void TestWorld::createProject(ProjectDAO& project, const std::string& name) {
+  ASSERT_EQ(MarvaneNew::setDefaultProjectTopFolder(scratch_->path()).code, 0);
+  project.name = name;
+  project.ProjectFileName = name + ".QRTP";
+  const ResultMsg created = project.create();
+  ASSERT_EQ(created.code, 0) << created.message;
 }
 
 }  // namespace MarvaneSpace

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "MVNService/PlatformTypes.h"
+#include "core/DAO.h"
 #include "core/MarvaneNew.h"
 
 namespace MarvaneSpace {
+
+class ProjectDAO;
 
 // A scratch folder that is the current directory for the test's lifetime.
 class ScratchFolder {
@@ -39,6 +43,25 @@ class LogCapture {
   std::vector<std::string> lines_;
 };
 
+// While it lives, no file of this process grows past `bytes`: a write
+// beyond fails as on a full disk (EFBIG, the signal ignored).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(std::size_t bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long long previous_;
+  void (*previousHandler_)(int);
+};
+
+// A record of the class `className` names, made by the class's mapper from
+// the row of a new record once `change` has edited it; the factory must
+// know the class.
+std::unique_ptr<DAO> recordFromRow(const std::string& className, const std::function<void(ITableData&)>& change);
+
 // The world most tests need: a scratch folder with a configuration database
 // built from every declared table, the facade started on it, and a helper to
 // create work files.
@@ -52,6 +75,9 @@ class TestWorld : public ::testing::Test {
   std::string createModelFile(const std::string& fileName, const std::string& model = "M_ProjectData");
   // Creates a project-data file and makes it the work database.
   std::string openNewWorkFile(const std::string& fileName = "work.QRTP");
+  // Creates the project `name` ("<name>.QRTP") in "<scratch>/<name>/",
+  // the scratch folder being the default top folder; it is then the work database.
+  void createProject(ProjectDAO& project, const std::string& name);
 
   std::unique_ptr<ScratchFolder> scratch_;
   std::unique_ptr<LogCapture> log_;

@@ -13,9 +13,7 @@
 #include "core/DAOFinder.h"
 #include "workspace/FolderToDelDAO.h"
 #include "workspace/SoftwareOperatorDAO.h"
-
-// The queue operations are hidden in the library; this test builds its own copy.
-#include "workspace/FolderToDelQueue.cpp"
+#include "workspace/WorkFiles.h"
 
 namespace MarvaneSpace {
 namespace {

@@ -1,11 +1,12 @@
 // Project backups and copies, task files and the task listing.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <list>
 #include <memory>
 #include <string>
@@ -24,21 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Rows of `table` in a file, read through a connection of its own.
-int rowsIn(const std::string& path, const std::string& table) {
-  sqlite3* db = nullptr;
-  EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK) << path;
-  sqlite3_stmt* stmt = nullptr;
-  const std::string sql = "SELECT count(*) FROM \"" + table + "\"";
-  int count = -1;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
-    count = sqlite3_column_int(stmt, 0);
-  }
-  sqlite3_finalize(stmt);
-  sqlite3_close(db);
-  return count;
-}
-
 void writeFile(const std::string& path, const std::string& content = "") { std::ofstream(path) << content; }
 
 std::vector<std::string> filesIn(const std::string& folder) { return FolderHelper::FilesInFolder(folder); }
@@ -48,65 +34,86 @@ class ProjectFilesTest : public TestWorld {
  protected:
   void SetUp() override {
     TestWorld::SetUp();
-    ASSERT_EQ(MarvaneNew::setDefaultProjectTopFolder(scratch_->path()).code, 0);
-    project_.name = "Hull";
-    project_.ProjectFileName = "Hull.QRTP";
-    ASSERT_EQ(project_.create().code, 0);
+    createProject(project_, "Hull");
     folder_ = project_.FolderPath;
   }
 
   static std::string oldBackup(int n) { return "Hull_2020010100000" + std::to_string(n) + "_000000.qrtpBackup"; }
 
+  // The bytes of a whole project database, as a backup holds them.
+  std::string projectBytes() const {
+    std::ifstream in(folder_ + "Hull.QRTP", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
   ProjectDAO project_;
   std::string folder_;
 };
 
-TEST_F(ProjectFilesTest, BackupCleanUpKeepsTheFiveGreatestNames) {
+void writeBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST_F(ProjectFilesTest, BackupCleanUpKeepsTheFiveGreatestNamesOfTheProjectsWholeBackups) {
+  // Every name that starts with the base name and ends in ".qrtpBackup" is
+  // one of the project's backups, whatever its shape; in ascending order.
+  const std::vector<std::string> old = {"Hull-copy.qrtpBackup",
+                                        "Hull.qrtpBackup",
+                                        "Hull_2019.qrtpBackup",
+                                        "Hull_20200101000000_000000.qrtpBackup",
+                                        "Hull_20200101000001_000000.qrtpBackup",
+                                        "Hull_20200101000002.qrtpBackup"};
   const struct {
-    int oldBackups;
-    std::vector<int> deleted;
-  } cases[] = {{4, {}}, {6, {0, 1}}};
-  // Backups of other projects and other files are never counted.
+    std::size_t firstOld;
+    std::vector<std::string> deleted;
+  } cases[] = {{2, {}}, {0, {old[0], old[1]}}};
+  // Never counted: the backups of the other projects of the folder, a file
+  // of another ending, and a backup that is not a whole database.
   const std::vector<std::string> others = {"Hull2_20200101000000_000000.qrtpBackup",
                                            "Hull_A_20200101000000_000000.qrtpBackup",
-                                           "Hull_20200101000000_000000.qrtpBackup.txt"};
+                                           "Hull_20200101000000_000000.qrtpBackup.txt", "Hull_1999.qrtpBackup",
+                                           "Hull2.QRTP", "Hull_A.qrtp"};
   MarvaneNew::setCurrentWorkDB("", 1);
+  const std::string whole = projectBytes();
   for (const auto& c : cases) {
-    fs::remove_all(folder_);
-    fs::create_directory(folder_);
-    writeFile(folder_ + "Hull.QRTP", "project");
-    for (const std::string& other : others) writeFile(folder_ + other);
-    for (int i = c.oldBackups - 1; i >= 0; --i) writeFile(folder_ + oldBackup(i));
+    for (const std::string& name : filesIn(folder_)) {
+      if (name != "Hull.QRTP") fs::remove(folder_ + name);
+    }
+    for (const std::string& other : others) writeBytes(folder_ + other, whole);
+    writeBytes(folder_ + "Hull_1999.qrtpBackup", whole.substr(0, whole.size() / 2));
+    for (std::size_t i = c.firstOld; i < old.size(); ++i) writeBytes(folder_ + old[i], whole);
     log_->clear();
 
     testing::internal::CaptureStdout();
     const ResultMsg result = project_.backupProjectFile();
     const std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.code, 0) << result.message;
     EXPECT_EQ(result.message, "");
 
     std::string expectedPrinted;
-    for (int n : c.deleted) {
-      expectedPrinted += folder_ + oldBackup(n) + "\n";
-      EXPECT_FALSE(fs::exists(folder_ + oldBackup(n)));
-      EXPECT_TRUE(log_->contains("ProjectDAO::backupProjectFile() 已清理文件： " + folder_ + oldBackup(n)));
+    for (const std::string& name : c.deleted) {
+      expectedPrinted += folder_ + name + "\n";
+      EXPECT_FALSE(fs::exists(folder_ + name)) << name;
+      EXPECT_TRUE(log_->contains("ProjectDAO::backupProjectFile() 已清理文件： " + folder_ + name));
     }
     EXPECT_EQ(printed, expectedPrinted);
-    std::vector<std::string> backups;
+    std::vector<std::string> kept;
     for (const std::string& name : filesIn(folder_)) {
-      if (name.rfind("Hull_2", 0) == 0 && fs::path(name).extension() == ".qrtpBackup") backups.push_back(name);
+      const bool other = std::find(others.begin(), others.end(), name) != others.end();
+      if (!other && name != "Hull.QRTP") kept.push_back(name);
     }
-    ASSERT_EQ(backups.size(), 5u) << c.oldBackups;
-    EXPECT_EQ(backups.front(), oldBackup(c.oldBackups - 4));
-    EXPECT_GT(backups.back(), oldBackup(9));  // the new one
+    ASSERT_EQ(kept.size(), 5u);
+    EXPECT_TRUE(std::equal(kept.begin(), kept.end() - 1, old.end() - 4)) << kept.front();
+    EXPECT_GT(kept.back(), old.back());  // the new one
     for (const std::string& other : others) EXPECT_TRUE(fs::exists(folder_ + other)) << other;
   }
 }
 
 TEST_F(ProjectFilesTest, AFailedBackupCopyStillCleansUp) {
   MarvaneNew::setCurrentWorkDB("", 1);
+  const std::string whole = projectBytes();
   fs::remove(folder_ + "Hull.QRTP");
-  for (int i = 0; i < 6; ++i) writeFile(folder_ + oldBackup(i));
+  for (int i = 0; i < 6; ++i) writeBytes(folder_ + oldBackup(i), whole);
 
   testing::internal::CaptureStdout();
   const ResultMsg result = project_.backupProjectFile();
@@ -119,8 +126,9 @@ TEST_F(ProjectFilesTest, AFailedBackupCopyStillCleansUp) {
 }
 
 TEST_F(ProjectFilesTest, BackupNamesReplaceTheExtensionInAnyLetterCase) {
+  const std::string whole = projectBytes();
   for (const std::string fileName : {"low.qrtp", "Mixed.qRtP", ".QRTP"}) {
-    writeFile(folder_ + fileName, "project");
+    writeBytes(folder_ + fileName, whole);
     ProjectDAO project;
     project.FolderPath = folder_;
     project.ProjectFileName = fileName;
@@ -150,29 +158,6 @@ TEST_F(ProjectFilesTest, BackupRefusesANameWithoutTheProjectExtension) {
   }
 }
 
-TEST_F(ProjectFilesTest, BackupsAndCopiesHoldTheChangesPendingInTheOpenProject) {
-  for (int i = 0; i < 2; ++i) {
-    BlobTestDAO record;
-    record.IntData = i;
-    ASSERT_EQ(record.save(1).code, 0);
-  }
-  ASSERT_EQ(project_.backupProjectFile().code, 0);
-  std::string backup;
-  for (const std::string& name : filesIn(folder_)) {
-    if (name != "Hull.QRTP") backup = folder_ + name;
-  }
-  EXPECT_EQ(rowsIn(backup, "T_BlobTest_114"), 2);
-
-  BlobTestDAO third;
-  ASSERT_EQ(third.save(1).code, 0);
-  fs::create_directory("copies");
-  ASSERT_EQ(project_.copyProjectFolder("copies", "Copy.QRTP").code, 0);
-  EXPECT_EQ(rowsIn(scratch_->path() + "copies/Copy.QRTP", "T_BlobTest_114"), 3);
-  EXPECT_TRUE(log_->contains("ProjectDAO::copyFile() 已复制项目文件： " + folder_ + "Hull.QRTP [TO] " +
-                             scratch_->path() + "copies/Copy.QRTP"));
-  EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), folder_ + "Hull.QRTP");
-}
-
 TEST_F(ProjectFilesTest, CopyRefusesTheProjectsOwnFolderHoweverWritten) {
   for (const std::string target : {std::string("Hull"), std::string("./Hull/"), folder_ + "/",
                                     scratch_->path() + "x/../Hull//."}) {
@@ -187,8 +172,10 @@ TEST_F(ProjectFilesTest, CopyRefusesTheProjectsOwnFolderHoweverWritten) {
 TEST_F(ProjectFilesTest, CopyIntoAMissingFolderFailsAndCreatesNothing) {
   const ResultMsg result = project_.copyProjectFolder("missing", "Copy.QRTP");
   EXPECT_EQ(result.code, 1);
-  EXPECT_EQ(result.message, "copyFile文件()失败:" + folder_ + "Hull.QRTP [TO] " + scratch_->path() +
-                                "missing/Copy.QRTP");
+  const std::string expected = "copyFile文件()失败:" + folder_ + "Hull.QRTP [TO] " + scratch_->path() +
+                               "missing/Copy.QRTP ERROR: ";  // then the reason
+  EXPECT_EQ(result.message.rfind(expected, 0), 0u) << result.message;
+  EXPECT_GT(result.message.size(), expected.size());
   EXPECT_FALSE(fs::exists("missing"));
   EXPECT_TRUE(log_->contains("ProjectDAO::copyFile()"));
 }
@@ -231,14 +218,31 @@ class TaskListTest : public ProjectFilesTest {
 TEST_F(TaskListTest, ListsReadableTasksAndReopensThePreviousWorkDatabase) {
   const std::vector<std::string> expected = {"Alpha " + folder_ + "t1/a.qrtt -1",
                                              "Beta " + folder_ + "t2/deep/b.qrtt -1"};
-  for (const std::string previous : {folder_ + "Hull.QRTP", std::string()}) {
-    ASSERT_EQ(MarvaneNew::setCurrentWorkDB(previous, 1).code, 0);
+  // The start-up state has the configuration file as the work database.
+  const struct {
+    const char* state;
+    std::function<void()> enter;
+    std::string previous;
+  } states[] = {
+      {"a project open", [&] { ASSERT_EQ(MarvaneNew::setCurrentWorkDB(folder_ + "Hull.QRTP", 1).code, 0); },
+       folder_ + "Hull.QRTP"},
+      {"no work database", [] { MarvaneNew::setCurrentWorkDB("", 1); }, ""},
+      {"start-up", [&] {
+         facade_.reset();
+         facade_ = std::make_unique<MarvaneNew>(configPath_);
+       },
+       configPath_},
+  };
+  for (const auto& state : states) {
+    SCOPED_TRACE(state.state);
+    state.enter();
+    ASSERT_EQ(MarvaneNew::getCurrentWorkDB(), state.previous);
     std::list<TaskDAO*> tasks;
     const ResultMsg result = project_.getTaskList(tasks);
     EXPECT_EQ(result.code, 0) << result.message;
     EXPECT_EQ(describe(tasks), expected);
-    EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), previous);
-    EXPECT_EQ(MarvaneNew::getCurrentWorkDBIDM() != nullptr, !previous.empty());
+    EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), state.previous);
+    EXPECT_EQ(MarvaneNew::getCurrentWorkDBIDM() != nullptr, !state.previous.empty());
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <ctime>
 #include <filesystem>
 #include <iterator>
 #include <list>
@@ -48,6 +51,29 @@ std::size_t projectRows() {
   return rows.size();
 }
 
+using Date = std::array<int, 6>;  // year, month, day, hour, minute, second
+
+// The local dates of the seconds from `from` to `to`, read from the C library's clock.
+std::vector<Date> datesBetween(std::time_t from, std::time_t to) {
+  std::vector<Date> dates;
+  for (std::time_t second = from; second <= to; ++second) {
+    std::tm local{};
+    localtime_r(&second, &local);
+    dates.push_back({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec});
+  }
+  return dates;
+}
+
+// A time stamp made between `from` and `to`: its six numbers are one of
+// those seconds, and its text is them in decimal joined by "-".
+void expectStampedBetween(const std::string& text, const Date& date, std::time_t from, std::time_t to) {
+  const std::vector<Date> dates = datesBetween(from, to);
+  EXPECT_NE(std::find(dates.begin(), dates.end(), date), dates.end()) << text;
+  std::string written;
+  for (int number : date) written += (written.empty() ? "" : "-") + std::to_string(number);
+  EXPECT_EQ(text, written);
+}
+
 // Projects are placed in "<scratch>/ships/<name>/" unless a test says otherwise.
 class ProjectTest : public TestWorld {
  protected:
@@ -78,7 +104,9 @@ TEST_F(ProjectTest, CreateMakesTheFileTheWorkDatabaseAndRegistersIt) {
   ProjectDAO project = newProject("Hull");
   project.name = "  Hull ";
   project.FolderPath = "   ";
+  const std::time_t before = std::time(nullptr);
   const ResultMsg result = project.create();
+  const std::time_t after = std::time(nullptr);
   ASSERT_EQ(result.code, 0) << result.message;
 
   EXPECT_EQ(project.name, "Hull");
@@ -89,19 +117,15 @@ TEST_F(ProjectTest, CreateMakesTheFileTheWorkDatabaseAndRegistersIt) {
   EXPECT_GT(project.id, 0);
   EXPECT_EQ(projectRows(), 1u);
 
-  const std::vector<std::string> parts = StringHelper::splitString(project.CreateTime, "-");
-  ASSERT_EQ(parts.size(), 6u);
-  const int created[] = {project.CreateYear, project.CreateMonth, project.CreateDay,
-                         project.CreateHour, project.CreateMin, project.CreateSec};
-  const int edited[] = {project.EditYear, project.EditMonth, project.EditDay,
-                        project.EditHour, project.EditMin, project.EditSec};
-  const int opened[] = {project.OpenYear, project.OpenMonth, project.OpenDay,
-                        project.OpenHour, project.OpenMin, project.OpenSec};
-  for (std::size_t i = 0; i < 6; ++i) {
-    EXPECT_EQ(created[i], StringHelper::string2int(parts[i]));
-    EXPECT_EQ(edited[i], created[i]);
-    EXPECT_EQ(opened[i], created[i]);
-  }
+  const Date created = {project.CreateYear, project.CreateMonth, project.CreateDay,
+                        project.CreateHour, project.CreateMin,   project.CreateSec};
+  expectStampedBetween(project.CreateTime, created, before, after);
+  EXPECT_EQ((Date{project.EditYear, project.EditMonth, project.EditDay, project.EditHour, project.EditMin,
+                  project.EditSec}),
+            created);
+  EXPECT_EQ((Date{project.OpenYear, project.OpenMonth, project.OpenDay, project.OpenHour, project.OpenMin,
+                  project.OpenSec}),
+            created);
   EXPECT_EQ(project.OpenTime, project.CreateTime);
   int newest = 0;
   MarvaneNew::getCurrMVNConfigMDM()->getCurrMaxVersionNoFromDB(newest, "M_ProjectData");
@@ -168,8 +192,11 @@ TEST_F(ProjectTest, AFailedFileCreationRemovesOnlyAFolderItMade) {
     if (folderExisted) fs::create_directory(folder);
     ProjectDAO project = newProject("Hull");
     project.FolderPath = folder;
-    project.ProjectFileName = "no-such-folder/Hull.QRTP";  // the file cannot be made there
-    const ResultMsg result = project.create();
+    ResultMsg result;
+    {
+      const FileSizeLimit fullDisk(1024);  // the file cannot be written
+      result = project.create();
+    }
     EXPECT_NE(result.code, 0);
     EXPECT_EQ(result.message.rfind("MarvaneNew::createNewMVN() ERROR: ", 0), 0u) << result.message;
     EXPECT_EQ(fs::exists(folder), folderExisted);
@@ -209,7 +236,9 @@ TEST_F(ProjectTest, OpenTakesOverTheStoredRowAndStampsTheOpenDate) {
   reopened.name = "ignored";
   reopened.FolderPath = ships() + "x/../Hull//";
   reopened.ProjectFileName = "Hull.QRTP";
+  const std::time_t before = std::time(nullptr);
   const ResultMsg result = reopened.open();
+  const std::time_t after = std::time(nullptr);
   ASSERT_EQ(result.code, 0) << result.message;
   EXPECT_EQ(MarvaneNew::getCurrentWorkDB(), ships() + "Hull/Hull.QRTP");
   EXPECT_EQ(reopened.id, original.id);
@@ -217,7 +246,10 @@ TEST_F(ProjectTest, OpenTakesOverTheStoredRowAndStampsTheOpenDate) {
   EXPECT_EQ(reopened.Calculator, "Li");
   EXPECT_EQ(reopened.ShipType_T, 7);
   EXPECT_EQ(reopened.FolderPath, original.FolderPath);
-  EXPECT_FALSE(reopened.OpenTime.empty());
+  expectStampedBetween(reopened.OpenTime,
+                       {reopened.OpenYear, reopened.OpenMonth, reopened.OpenDay, reopened.OpenHour, reopened.OpenMin,
+                        reopened.OpenSec},
+                       before, after);
   EXPECT_EQ(projectRows(), 1u);
   ASSERT_EQ(registerRows().size(), 1u);
   EXPECT_EQ(registerRows()[0]->OpenTime, reopened.OpenTime);

@@ -14,12 +14,16 @@ class MVN_SERVICE_API FolderHelper {
   // or doubled separators and with symbolic links resolved where the folder
   // exists, ending in "/", so that a name can be appended directly. Applied
   // twice it changes nothing; every written form of one folder gives the
-  // same text. Blank text becomes "".
+  // same text. Blank text becomes ""; text holding a NUL byte is only trimmed.
   static void folderPathStrNormalize(std::string& path);
   // -1 on failure, 1 when the folder already existed, 0 when it was created
   // (with any missing parents).
   static int createDirFolder(std::string path);
-  // Removes the folder with everything in it; 0 on success.
+  // Removes the folder with everything in it; 0 on success. The path is
+  // resolved first ("A/./" is A, "A/.." the folder holding A); a symbolic
+  // link named last ("link", "link/", "link/.") is removed as a link and
+  // what it points to is kept. The root, the current folder, any folder
+  // holding it, and a path with a NUL byte are refused (nonzero).
   static int DelDir(std::string& path);
   // Names (without path) of the files directly in `folder`, sorted.
   static std::vector<std::string> FilesInFolder(std::string folder);

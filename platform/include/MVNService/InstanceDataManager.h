@@ -27,11 +27,18 @@ struct SessionCore;
 // is bound as a parameter, never spliced into the statement: a value in
 // single quotes is a text whose doubled quotes stand for one, any other
 // value must be a number. Connectors are "and" or "or" (any blanks, any
-// case), none on the last condition. Anything else is refused with a message
-// naming it, and nothing runs. Changes stay pending until the session commits.
+// case), none on the last condition. An order names stored columns, joined
+// by ",", in any letter case, and the direction asc or desc; rows that agree
+// in them come in the order they were stored. Anything else is refused with
+// a message naming it, and nothing runs. Changes stay pending until the
+// session commits.
 class MVN_SERVICE_API InstanceDataManager : public dataManager {
  public:
   ~InstanceDataManager() override;
+
+  // Ids are ints above 0. A row stored with another id (by another tool)
+  // is never read: the reads leave it out and fail, after the other rows.
+  // An insert whose id would lie past the int range is undone and fails.
 
   // Inserts one row (`mode` is reserved and ignored).
   ResultMsg addITableData(ITableData row, int mode);
@@ -83,10 +90,12 @@ class MVN_SERVICE_API InstanceDataManager : public dataManager {
   ResultMsg createEntityModelInstance_Create(IEntityModel model, MVNSession*& session, int mode);
   // Brings the open file to version `versionNo` of its model: adds the
   // tables and columns it lacks, keeping every stored row. A file already
-  // at that version or above is left as it is.
+  // at that version or above (any version below 1 included) is left as it
+  // is, with code 0. Refused when modelName is neither the name nor the code
+  // of the model the file holds: a file is never converted to another model.
   ResultMsg upgradeVersion(int versionNo);
 
-  std::string modelName;  // the file's model; set it to upgrade along another model
+  std::string modelName;  // the file's model; the model an upgrade is asked for
   int modelVersion = 0;   // the model version the file holds
   std::map<std::string, std::vector<ColumnSchema>> metaDataCache;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -14,8 +15,18 @@ namespace MarvaneSpace {
 // service sets (MVNService::logFilePath) or setLogFilePath gives, else the
 // MVN_LOG_FILE environment variable, else "MVNService.log" in the current
 // directory. Error lines and shutdown flush the buffer.
+//
+// The file stays within a size limit (MVNService::logFileLimit or
+// setLogFileLimit): a line that would take it past the limit first makes it
+// the previous file, its path followed by ".1" (replacing the previous one
+// before), and begins a new file. No line is dropped or split; a single line
+// longer than the limit makes a file of its own. The size counted is what
+// this process has written, from the size the file had when it opened it.
 class MVN_SERVICE_API LogManager {
  public:
+  static constexpr std::int64_t kDefaultFileLimit = 64LL << 20;  // bytes
+  static constexpr const char* kPreviousFileSuffix = ".1";
+
   LogManager();
   ~LogManager();
   LogManager(const LogManager&) = delete;
@@ -29,6 +40,8 @@ class MVN_SERVICE_API LogManager {
 
   // "" writes no file.
   void setLogFilePath(const std::string& path);
+  // In bytes; below 1 the default.
+  void setLogFileLimit(std::int64_t bytes);
   // Every line, as written to the file, is also handed to the observer.
   void setLineObserver(std::function<void(const std::string&)> observer);
   void flush();

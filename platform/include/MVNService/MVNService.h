@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ class MVN_SERVICE_API MVNService {
 
   // Fills the settings not yet set: the configuration path from the
   // MVN_CONFIG_DB environment variable, else "./MVNConfig.mvn"; the log file
-  // from MVN_LOG_FILE, else "MVNService.log"; and points the logger at it.
+  // from MVN_LOG_FILE, else "MVNService.log"; its size limit from
+  // MVN_LOG_LIMIT (bytes), else LogManager::kDefaultFileLimit; and points
+  // the logger at the file with that limit.
   ResultMsg initial();
   // Opens an existing database file of this platform; `session` stays null
   // and the code is nonzero when the file is missing, not such a database,
@@ -38,6 +41,8 @@ class MVN_SERVICE_API MVNService {
 
   std::string configFilePath;
   std::string logFilePath;
+  // Bytes the log file may hold before it rolls over (LogManager); 0: not set.
+  std::int64_t logFileLimit = 0;
 };
 
 }  // namespace MarvaneSpace

@@ -22,14 +22,20 @@ class MVN_SERVICE_API MVNSession {
 
   // Makes the pending changes durable. On success the message lists the ids
   // of the rows inserted since the previous commit, joined by ";", in
-  // insertion order. On failure everything pending is rolled back; when the
-  // file's state is then in doubt, every later change is refused until the
-  // file is opened again.
+  // insertion order. When another connection holds a lock on the file past
+  // the busy timeout, the commit fails with SQLite's busy code and keeps
+  // everything pending: a later commit stores it, ids included. On any other
+  // failure everything pending is rolled back; when the file's state is then
+  // in doubt, every later change is refused until the file is opened again.
   ResultMsg commit();
   ResultMsg createMetaDataManager(MetaDataManager*& manager);
   // keepsSession 1: the manager closes the session in deletePSession;
   // 0: the manager borrows it.
   ResultMsg createInstanceDataManager(InstanceDataManager*& manager, int keepsSession);
+  // Makes the "like" conditions of this session compare letter case
+  // exactly (on) or ignore the case of ASCII letters (off, the default);
+  // "%" and "_" stay wildcards either way. Other sessions keep their own.
+  ResultMsg setCaseSensitiveLike(bool on);
 
   std::string filePath;
   // The statements pending since the last commit, one per line; long
@@ -38,10 +44,12 @@ class MVN_SERVICE_API MVNSession {
 
  private:
   friend class MVNService;
+  friend class dataManager;
   friend class InstanceDataManager;
   friend class MetaDataManager;
   explicit MVNSession(std::unique_ptr<SessionCore> core);
   std::unique_ptr<SessionCore> core_;
+  bool caseSensitiveLike_ = false;
 };
 
 }  // namespace MarvaneSpace

@@ -19,6 +19,12 @@ struct ResultMsg {
 
 // One table row as it travels between the library and storage. Integers and
 // doubles travel as text written by StringHelper.
+//
+// Doubles in the file: a REAL column holds every finite value and both
+// infinities as SQLite REALs, exactly; a NaN (any sign or payload) as the
+// text "nan", which is what other tools show and what reads back as a NaN.
+// -0.0 comes back as +0.0: SQLite keeps a REAL without fraction as an
+// integer, and a text zero would no longer compare equal to 0 in conditions.
 struct MVN_SERVICE_API ITableData {
   std::string tableName;
   std::string colName[kTableDataColumns];

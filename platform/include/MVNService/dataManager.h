@@ -17,7 +17,9 @@ class MVN_SERVICE_API dataManager {
   MVNSession* getPSession();
   // A manager that keeps its session commits what is pending, then closes
   // and deletes the session; the code is that of the commit, and the session
-  // is closed either way. A manager that borrows its session only lets go of it.
+  // is closed either way, with what could not be committed (a file locked by
+  // another connection included) rolled back. A manager that borrows its
+  // session only lets go of it.
   ResultMsg deletePSession();
 
  protected:

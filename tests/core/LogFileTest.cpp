@@ -1,0 +1,147 @@
+// The log file stays within the size limit of the service: it rolls over to
+// a previous file, and no line is lost on the way.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "MVNService/LogManager.h"
+#include "MVNService/MVNService.h"
+#include "TestWorld.h"
+#include "workspace/BlobTestDAO.h"
+
+namespace MarvaneSpace {
+namespace {
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+constexpr std::int64_t kLimit = 4096;
+
+class LogFileTest : public TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    path_ = scratch_->path() + "bounded.log";
+    previous_ = path_ + LogManager::kPreviousFileSuffix;
+  }
+  void TearDown() override {
+    MVNService::GetLogger()->setLogFileLimit(0);
+    TestWorld::TearDown();
+  }
+
+  // The service's settings, taken up as at start-up.
+  void logTo(const std::string& path, std::int64_t limit) {
+    MVNService* service = MarvaneNew::getCurrService();
+    service->logFilePath = path;
+    service->logFileLimit = limit;
+    service->initial();
+  }
+
+  // The observed lines from the end backwards, as many as `bytes` holds.
+  std::string newestLines(std::size_t bytes) const {
+    std::string tail;
+    const auto& lines = log_->lines();
+    for (auto line = lines.rbegin(); line != lines.rend() && tail.size() < bytes; ++line) tail.insert(0, *line);
+    return tail;
+  }
+
+  std::string path_;
+  std::string previous_;
+};
+
+TEST_F(LogFileTest, HoldsTheNewestLinesAndItsPreviousFileTheOnesBefore) {
+  openNewWorkFile();
+  logTo(path_, kLimit);
+  log_->clear();
+  for (int i = 0; i < 200; ++i) {
+    BlobTestDAO record;
+    record.IntData = i;
+    ASSERT_EQ(record.save(0).code, 0);
+  }
+  BlobTestDAO ghost;
+  ghost.id = 100000;
+  ASSERT_NE(ghost.save(0).code, 0);
+  ASSERT_TRUE(log_->lines().back().find("RUN_END:T_BlobTest_114::save()") != std::string::npos);
+  const std::string errorLine = log_->lines()[log_->lines().size() - 2];
+  ASSERT_NE(errorLine.find(" ERROR "), std::string::npos);
+
+  std::size_t written = 0;
+  for (const std::string& line : log_->lines()) written += line.size();
+  ASSERT_GT(written, 4 * static_cast<std::size_t>(kLimit));
+
+  MVNService::GetLogger()->flush();
+  const std::string current = bytesOf(path_);
+  const std::string previous = bytesOf(previous_);
+  EXPECT_LE(current.size(), static_cast<std::size_t>(kLimit));
+  EXPECT_LE(previous.size(), static_cast<std::size_t>(kLimit));
+  EXPECT_GT(previous.size() + current.size(), static_cast<std::size_t>(kLimit));
+  // Whole lines, the newest ones, none dropped at the turn of the file.
+  EXPECT_EQ(previous + current, newestLines(previous.size() + current.size()));
+  EXPECT_EQ(previous.rfind('\n'), previous.size() - 1);
+  EXPECT_NE(current.find(errorLine), std::string::npos);
+}
+
+TEST_F(LogFileTest, ErrorLinesReachTheFileAtOnce) {
+  logTo(path_, kLimit);
+  log_->clear();
+  MarvaneNew::LOGGER()->appendMsg("buffered");
+  MarvaneNew::LOGGER()->appendError("Here()", "broken");
+  EXPECT_EQ(bytesOf(path_), log_->lines()[0] + log_->lines()[1]);
+  MarvaneNew::LOGGER()->appendMsg("still buffered");
+  EXPECT_EQ(bytesOf(path_).size(), log_->lines()[0].size() + log_->lines()[1].size());
+}
+
+// The size a file has when the logger opens it counts; the previous file is
+// replaced; a line longer than the limit is written whole.
+TEST_F(LogFileTest, AFileFoundFullRollsOverAtItsFirstLine) {
+  const std::string found(kLimit - 10, 'x');
+  { std::ofstream(path_, std::ios::binary) << found; }
+  { std::ofstream(previous_, std::ios::binary) << "older"; }
+  logTo(path_, kLimit);
+  log_->clear();
+  MarvaneNew::LOGGER()->appendError("Here()", "first");
+  EXPECT_EQ(bytesOf(previous_), found);
+  EXPECT_EQ(bytesOf(path_), log_->lines()[0]);
+
+  const std::string longText(2 * kLimit, 'y');
+  MarvaneNew::LOGGER()->appendError("Here()", longText);
+  EXPECT_EQ(bytesOf(previous_), log_->lines()[0]);
+  EXPECT_EQ(bytesOf(path_), log_->lines()[1]);
+}
+
+TEST(LogFileLimit, IsASettingOfTheServiceWithADefault) {
+  ScratchFolder scratch;
+  const char* saved = std::getenv("MVN_LOG_LIMIT");
+  const std::string savedValue = saved ? saved : "";
+  const struct {
+    std::int64_t set;
+    const char* environment;
+    std::int64_t taken;
+  } cases[] = {{0, nullptr, LogManager::kDefaultFileLimit}, {0, "5000", 5000},
+               {0, "junk", LogManager::kDefaultFileLimit}, {0, "-4", LogManager::kDefaultFileLimit},
+               {123, "5000", 123}};
+  for (const auto& c : cases) {
+    if (c.environment) setenv("MVN_LOG_LIMIT", c.environment, 1);
+    else unsetenv("MVN_LOG_LIMIT");
+    MVNService service;
+    service.logFilePath = scratch.path() + "service.log";
+    service.logFileLimit = c.set;
+    service.initial();
+    EXPECT_EQ(service.logFileLimit, c.taken) << (c.environment ? c.environment : "(none)");
+  }
+  if (saved) setenv("MVN_LOG_LIMIT", savedValue.c_str(), 1);
+  else unsetenv("MVN_LOG_LIMIT");
+  MVNService::GetLogger()->setLogFilePath("");
+  MVNService::GetLogger()->setLogFileLimit(0);
+}
+
+}  // namespace
+}  // namespace MarvaneSpace

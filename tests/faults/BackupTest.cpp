@@ -1,0 +1,233 @@
+// Backups and copies of a project hold exactly its last committed state:
+// not the pages of a batch pending in another process or in this one, not
+// what a killed writer left half written, and never a partial file under a
+// backup's name. The caller's pending changes stay pending.
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "FaultVfs.h"
+#include "StoredFile.h"
+#include "MVNService/FolderHelper.h"
+#include "MVNService/InstanceDataManager.h"
+#include "MVNService/MVNSession.h"
+#include "ProbeRecord.h"
+#include "TestWorld.h"
+#include "workspace/ProjectDAO.h"
+
+namespace MarvaneSpace {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCommittedRows = 3;
+const char* const kNotes = "SELECT CNote_1 FROM T_FaultProbe_1 ORDER BY id";
+
+std::vector<std::string> committedNotes() {
+  std::vector<std::string> notes;
+  for (int i = 0; i < kCommittedRows; ++i) notes.push_back("committed " + std::to_string(i));
+  return notes;
+}
+
+// The files of a folder but the project file and its journal.
+std::vector<std::string> othersIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const std::string& name : FolderHelper::FilesInFolder(folder)) {
+    if (name != "Hull.QRTP" && name != "Hull.QRTP-journal") names.push_back(name);
+  }
+  return names;
+}
+
+// Project "Hull" in "<scratch>/Hull/" with three committed rows, and an
+// empty folder "<scratch>/copies/".
+class BackupTest : public TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    createProject(project_, "Hull");
+    for (const std::string& note : committedNotes()) {
+      ProbeRecordDAO row;
+      row.Note = note;
+      ASSERT_EQ(row.save(0).code, 0);
+    }
+    folder_ = project_.FolderPath;
+    path_ = folder_ + "Hull.QRTP";
+    copies_ = scratch_->path() + "copies/";
+    fs::create_directory(copies_);
+  }
+
+  // The one backup in the project folder; "" when there is none.
+  std::string onlyBackup() const {
+    const std::vector<std::string> names = othersIn(folder_);
+    EXPECT_EQ(names.size(), 1u);
+    return names.size() == 1 ? folder_ + names.front() : std::string();
+  }
+
+  ProjectDAO project_;
+  std::string folder_;
+  std::string path_;
+  std::string copies_;
+};
+
+TEST_F(BackupTest, TheCallersPendingChangesStayPendingAndOutOfTheCopies) {
+  std::vector<int> pendingIds;
+  for (int i = 0; i < 2; ++i) {
+    ProbeRecordDAO row;
+    row.Note = "pending " + std::to_string(i);
+    ASSERT_EQ(row.save(1).code, 0);
+  }
+  const ResultMsg backedUp = project_.backupProjectFile();
+  ASSERT_EQ(backedUp.code, 0) << backedUp.message;
+  const ResultMsg copied = project_.copyProjectFolder(copies_, "Copy.QRTP");
+  ASSERT_EQ(copied.code, 0) << copied.message;
+  for (const std::string& copy : {onlyBackup(), copies_ + "Copy.QRTP"}) {
+    EXPECT_EQ(StoredFile::rows(copy, kNotes), committedNotes()) << copy;
+    EXPECT_EQ(StoredFile::integrity(copy), "ok");
+  }
+  EXPECT_NE(MarvaneNew::getCurrentWorkDBIDM()->getPSession()->sqlText, "");
+
+  // The commit still hands out the pending rows' ids, in order.
+  const ResultMsg committed = MarvaneNew::updateCommit();
+  ASSERT_EQ(committed.code, 0);
+  const std::vector<std::string> stored =
+      StoredFile::rows(path_, "SELECT id FROM T_FaultProbe_1 WHERE CNote_1 LIKE 'pending %' ORDER BY id");
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(committed.message, stored[0] + ";" + stored[1]);
+}
+
+TEST_F(BackupTest, APendingBatchTooLargeForMemoryFailsTheCopiesClearlyAndStaysPending) {
+  // Pages of this batch are written into the file before the commit.
+  const std::string note(1000, 'p');
+  constexpr int kRows = 5000;
+  for (int i = 0; i < kRows; ++i) {
+    ProbeRecordDAO row;
+    row.Note = note;
+    ASSERT_EQ(row.save(1).code, 0);
+  }
+  for (const bool backup : {true, false}) {
+    SCOPED_TRACE(backup ? "backup" : "copy");
+    const auto start = std::chrono::steady_clock::now();
+    const ResultMsg result = backup ? project_.backupProjectFile() : project_.copyProjectFolder(copies_, "Copy.QRTP");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_NE(result.code, 0);
+    EXPECT_NE(result.message.find("busy timeout"), std::string::npos) << result.message;
+  }
+  EXPECT_EQ(othersIn(folder_), std::vector<std::string>{});
+  EXPECT_EQ(FolderHelper::FilesInFolder(copies_), std::vector<std::string>{});
+  const ResultMsg committed = MarvaneNew::updateCommit();
+  ASSERT_EQ(committed.code, 0) << committed.message;
+  EXPECT_EQ(DAO::returnMsgToVId(committed.message).size(), static_cast<std::size_t>(kRows));
+  EXPECT_EQ(StoredFile::rows(path_, "SELECT count(*) FROM T_FaultProbe_1"),
+            std::vector<std::string>{std::to_string(kCommittedRows + kRows)});
+}
+
+// Another process with a batch whose pages already sit in the project file:
+// still writing, or killed, which leaves a hot journal.
+struct OtherWriter {
+  const char* name;
+  bool killed;
+};
+
+void PrintTo(const OtherWriter& writer, std::ostream* out) { *out << writer.name; }
+
+class OtherWriterTest : public BackupTest, public ::testing::WithParamInterface<OtherWriter> {
+ protected:
+  void SetUp() override {
+    BackupTest::SetUp();
+    facade_.reset();  // nothing open while the writer is forked
+  }
+};
+
+// Changes the committed rows of `path` and inserts more in one transaction,
+// with a small page cache, until the file has grown by a quarter of a
+// megabyte; then says so and waits.
+void writeBatchIntoTheFile(const std::string& path, int toParent, int fromParent) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) _exit(2);
+  struct stat before{};
+  stat(path.c_str(), &before);
+  if (sqlite3_exec(db, "PRAGMA cache_size = 20; BEGIN IMMEDIATE; UPDATE T_FaultProbe_1 SET CNote_1 = 'uncommitted'",
+                   nullptr, nullptr, nullptr) != SQLITE_OK) {
+    _exit(3);
+  }
+  for (struct stat now = before; now.st_size < before.st_size + 256 * 1024; stat(path.c_str(), &now)) {
+    if (sqlite3_exec(db, "INSERT INTO T_FaultProbe_1 (CNote_1) VALUES ('uncommitted ' || hex(randomblob(500)))",
+                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+      _exit(4);
+    }
+  }
+  say(toParent, "written");
+  waitForParent(fromParent);
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
+TEST_P(OtherWriterTest, BackupsAndCopiesHoldTheCommittedStateOrFailClearly) {
+  const OtherWriter& writer = GetParam();
+  ChildProcess other([&](int toParent, int fromParent) { writeBatchIntoTheFile(path_, toParent, fromParent); });
+  ASSERT_TRUE(other.started());
+  ASSERT_EQ(other.readLine(), "written");
+  if (writer.killed) {
+    other.kill();
+    ASSERT_TRUE(fs::exists(path_ + "-journal"));
+  }
+  facade_ = std::make_unique<MarvaneNew>(configPath_);
+
+  const ResultMsg backedUp = project_.backupProjectFile();
+  const ResultMsg copied = project_.copyProjectFolder(copies_, "Copy.QRTP");
+  if (writer.killed) {
+    ASSERT_EQ(backedUp.code, 0) << backedUp.message;
+    ASSERT_EQ(copied.code, 0) << copied.message;
+    for (const std::string& copy : {onlyBackup(), copies_ + "Copy.QRTP"}) {
+      EXPECT_EQ(StoredFile::integrity(copy), "ok") << copy;
+      EXPECT_EQ(StoredFile::rows(copy, kNotes), committedNotes()) << copy;
+    }
+  } else {
+    for (const ResultMsg& result : {backedUp, copied}) {
+      EXPECT_NE(result.code, 0);
+      EXPECT_NE(result.message.find("busy timeout"), std::string::npos) << result.message;
+    }
+    EXPECT_EQ(othersIn(folder_), std::vector<std::string>{});
+    EXPECT_EQ(FolderHelper::FilesInFolder(copies_), std::vector<std::string>{});
+    other.tell("done\n");
+    EXPECT_EQ(other.wait(), 0);
+  }
+  EXPECT_EQ(StoredFile::rows(path_, kNotes), committedNotes());
+}
+
+INSTANTIATE_TEST_SUITE_P(DuringABatch, OtherWriterTest,
+                         ::testing::Values(OtherWriter{"StillWriting", false}, OtherWriter{"Killed", true}),
+                         [](const ::testing::TestParamInfo<OtherWriter>& info) { return std::string(info.param.name); });
+
+TEST_F(BackupTest, ABackupThatFailsOnAFullDiskLeavesNothingAndCostsNoGoodBackup) {
+  MarvaneNew::setCurrentWorkDB("", 1);
+  const std::string whole = StoredFile::bytes(path_);
+  std::vector<std::string> old;
+  for (int i = 0; i < 5; ++i) {
+    old.push_back("Hull_2020010100000" + std::to_string(i) + "_000000.qrtpBackup");
+    StoredFile::write(folder_ + old.back(), whole);
+  }
+  ResultMsg result;
+  testing::internal::CaptureStdout();
+  {
+    const FileSizeLimit fullDisk(whole.size() / 2);
+    result = project_.backupProjectFile();
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // nothing deleted
+  EXPECT_NE(result.code, 0);
+  EXPECT_EQ(result.message.rfind("copyFile失败。from: " + path_, 0), 0u) << result.message;
+  EXPECT_EQ(othersIn(folder_), old);
+  for (const std::string& name : old) EXPECT_EQ(StoredFile::bytes(folder_ + name), whole) << name;
+}
+
+}  // namespace
+}  // namespace MarvaneSpace

@@ -40,12 +40,15 @@ void librarySaves(const std::vector<Csr_PsmSloshingDAO*>& records) {
   expect(committed.code == 0, "the library's commit failed: " + committed.message);
 }
 
+// Checked once at the end: a message made per call would be counted as the library's.
 void libraryLookups(const std::vector<int>& ids, Found& found) {
+  bool all = true;
   for (int id : ids) {
     Csr_PsmSloshingDAO* record = nullptr;
-    expect(Csr_PsmSloshingDAO::FindByID(id, record).code == 0 && record, "FindByID missed an id");
-    found.push_back(record);
+    all = Csr_PsmSloshingDAO::FindByID(id, record).code == 0 && record && all;
+    if (record) found.push_back(record);
   }
+  expect(all, "FindByID missed an id");
 }
 
 void countInserts(BenchWorld& world, std::int64_t rows) {

@@ -67,6 +67,31 @@ inline int storedId(const StoredRow& row, int slot, const StoredValue& value) {
   return numberFrom(storedText(row, slot), &StringHelper::string2int);
 }
 
+template <class Record>
+class Column;
+
+// A slot of a stored row and the field of type `Field` its value fills; a
+// value stored as another kind goes through `column`.
+template <class Record, class Field>
+struct SlotRead {
+  int slot;
+  Field Record::*field;
+  const Column<Record>* column;
+};
+
+// Where the values of a row go in a record: the slot of "id" (-1: none)
+// and, by the type of the field filled and in slot order, each slot with its
+// column; then the columns that no slot names, which read as "".
+template <class Record>
+struct ReadPlan {
+  std::uint64_t layout = 0;  // of the stored rows the plan is for
+  int idSlot = -1;
+  std::vector<SlotRead<Record, int>> ints;
+  std::vector<SlotRead<Record, double>> doubles;
+  std::vector<SlotRead<Record, std::string>> texts;
+  std::vector<const Column<Record>*> unread;
+};
+
 // One stored column: its inner name, its type code and the field it maps.
 template <class Record>
 class Column {
@@ -74,7 +99,8 @@ class Column {
   Column(const char* innerName, int Record::*field) : name_(innerName), type_(kColumnInteger), int_(field) {}
   Column(const char* innerName, double Record::*field) : name_(innerName), type_(kColumnDouble), double_(field) {}
   Column(const char* innerName, std::string Record::*field) : name_(innerName), type_(kColumnText), text_(field) {}
-  Column(const char* innerName, NameColumn) : name_(innerName), type_(kColumnText), isName_(true) {}
+  Column(const char* innerName, NameColumn)
+      : name_(innerName), type_(kColumnText), isName_(true), text_(&Record::name) {}
 
   const std::string& name() const { return name_; }
   int type() const { return type_; }
@@ -84,7 +110,7 @@ class Column {
     switch (type_) {
       case kColumnInteger: binder.integer(record.*int_); break;
       case kColumnDouble: binder.real(record.*double_); break;
-      default: binder.text(isName_ ? record.name : record.*text_); break;
+      default: binder.text(record.*text_); break;
     }
   }
 
@@ -92,7 +118,7 @@ class Column {
     switch (type_) {
       case kColumnInteger: return StringHelper::int2String(record.*int_);
       case kColumnDouble: return StringHelper::doubleTostring(record.*double_);
-      default: return isName_ ? record.name : record.*text_;
+      default: return record.*text_;
     }
   }
 
@@ -100,61 +126,33 @@ class Column {
     switch (type_) {
       case kColumnInteger: record.*int_ = numberFrom(text, &StringHelper::string2int); break;
       case kColumnDouble: record.*double_ = numberFrom(text, &StringHelper::stringTodouble); break;
-      default: (isName_ ? record.name : record.*text_) = text; break;
+      default: record.*text_ = text; break;
     }
   }
 
-  // What fromText makes of the text of the value in `slot` of `row`, which
-  // is `value`: taken as it is where it already is the field's kind.
-  void fromStored(Record& record, const StoredRow& row, int slot, const StoredValue& value) const {
+  // Adds the read of `slot` into this column to the plan.
+  void planRead(int slot, ReadPlan<Record>& plan) const {
     switch (type_) {
-      case kColumnInteger:
-        if (value.kind == StoredValue::kInteger && value.integer >= std::numeric_limits<int>::min() &&
-            value.integer <= std::numeric_limits<int>::max()) {
-          record.*int_ = static_cast<int>(value.integer);
-          return;
-        }
-        break;
-      case kColumnDouble:
-        if (value.kind == StoredValue::kDouble) {
-          record.*double_ = value.real;
-          return;
-        }
-        break;
-      default:
-        if (value.kind == StoredValue::kText) {
-          (isName_ ? record.name : record.*text_).assign(value.chars ? value.chars : "", value.size);
-          return;
-        }
-        break;
+      case kColumnInteger: plan.ints.push_back({slot, int_, this}); break;
+      case kColumnDouble: plan.doubles.push_back({slot, double_, this}); break;
+      default: plan.texts.push_back({slot, text_, this}); break;
     }
-    fromOtherStored(record, row, slot);
   }
 
- private:
-  // A value stored as another kind than the field's goes through its text.
+  // What fromText makes of the text of the value in `slot` of `row`, for a
+  // value stored as another kind than the field's.
   __attribute__((noinline)) void fromOtherStored(Record& record, const StoredRow& row, int slot) const {
-    if (type_ == kColumnText) row.textAt(slot, isName_ ? record.name : record.*text_);
+    if (type_ == kColumnText) row.textAt(slot, record.*text_);
     else fromText(record, storedText(row, slot));
   }
 
+ private:
   std::string name_;
   int type_;
   bool isName_ = false;
   int Record::*int_ = nullptr;
   double Record::*double_ = nullptr;
-  std::string Record::*text_ = nullptr;
-};
-
-// Where the values of a row go in a record: the slot of "id" (-1: none)
-// and, in slot order, each slot with the column it fills; then the columns
-// that no slot names, which read as "".
-template <class Record>
-struct ReadPlan {
-  std::uint64_t layout = 0;  // of the stored rows the plan is for
-  int idSlot = -1;
-  std::vector<std::pair<int, const Column<Record>*>> reads;
-  std::vector<const Column<Record>*> unread;
+  std::string Record::*text_ = nullptr;  // DAO::name for the name column
 };
 
 template <class Record>
@@ -306,8 +304,9 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
     int count() const { return kTableDataColumns; }
     const std::string& name(int slot) const { return row.colName[slot]; }
     int id(int slot) const { return numberFrom(row.colValue[slot], &StringHelper::string2int); }
-    void fill(const Column<Record>& column, Record& record, int slot) const {
-      column.fromText(record, row.colValue[slot]);
+    template <class Field>
+    void fill(const SlotRead<Record, Field>& read, Record& record) const {
+      read.column->fromText(record, row.colValue[read.slot]);
     }
   };
   // Read with one call into storage; valid while the row is.
@@ -318,8 +317,25 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
     int count() const { return row.columnCount(); }
     const std::string& name(int slot) const { return row.columnName(slot); }
     int id(int slot) const { return storedId(row, slot, values[slot]); }
-    void fill(const Column<Record>& column, Record& record, int slot) const {
-      column.fromStored(record, row, slot, values[slot]);
+    // A value already of the field's kind is taken as it is.
+    void fill(const SlotRead<Record, int>& read, Record& record) const {
+      const StoredValue& value = values[read.slot];
+      if (value.kind == StoredValue::kInteger && value.integer >= std::numeric_limits<int>::min() &&
+          value.integer <= std::numeric_limits<int>::max()) {
+        record.*read.field = static_cast<int>(value.integer);
+      } else {
+        read.column->fromOtherStored(record, row, read.slot);
+      }
+    }
+    void fill(const SlotRead<Record, double>& read, Record& record) const {
+      const StoredValue& value = values[read.slot];
+      if (value.kind == StoredValue::kDouble) record.*read.field = value.real;
+      else read.column->fromOtherStored(record, row, read.slot);
+    }
+    void fill(const SlotRead<Record, std::string>& read, Record& record) const {
+      const StoredValue& value = values[read.slot];
+      if (value.kind == StoredValue::kText) (record.*read.field).assign(value.chars ? value.chars : "", value.size);
+      else read.column->fromOtherStored(record, row, read.slot);
     }
   };
 
@@ -343,7 +359,7 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
       const auto column = static_cast<std::size_t>(found);
       if (filled[column]) continue;
       filled[column] = true;
-      plan.reads.emplace_back(slot, &spec.columns[column]);
+      spec.columns[column].planRead(slot, plan);
     }
     for (std::size_t i = 0; i < spec.columns.size(); ++i) {
       if (!filled[i]) plan.unread.push_back(&spec.columns[i]);
@@ -355,7 +371,9 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
   static DAO* fromRow(const Slots& slots, const ReadPlan<Record>& plan) {
     auto* record = new Record();
     record->id = plan.idSlot >= 0 ? slots.id(plan.idSlot) : StringHelper::string2int("");
-    for (const auto& read : plan.reads) slots.fill(*read.second, *record, read.first);
+    for (const auto& read : plan.ints) slots.fill(read, *record);
+    for (const auto& read : plan.doubles) slots.fill(read, *record);
+    for (const auto& read : plan.texts) slots.fill(read, *record);
     for (const Column<Record>* column : plan.unread) column->fromText(*record, std::string());
     return record;
   }

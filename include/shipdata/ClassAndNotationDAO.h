@@ -7,9 +7,9 @@
 namespace MarvaneSpace {
 
 // The ship's class character, class notations, present and former classes,
-// block loading, grab data and holds. One row per work database. The texts are
-// named after code dictionaries of the configuration database but are stored as
-// given, never looked up or checked.
+// block loading, grab data and holds. One row per work database. Most text
+// columns are named after code dictionaries of the configuration database; the
+// texts are stored as given, never looked up or checked.
 class ZEQ_COMMON_API ClassAndNotationDAO : public OneRowTable<ClassAndNotationDAO> {
  public:
   ClassAndNotationDAO();

@@ -2,10 +2,11 @@
 # ./build.sh demo   builds the library and runs the example host in a fresh folder
 # ./build.sh test   builds and runs every test, then again under ASan and UBSan
 # ./build.sh bench  builds optimised and runs the benchmarks
+# ./build.sh count  builds optimised and counts the instructions per row of every road (callgrind)
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
-JOBS=$(nproc 2>/dev/null || echo 4)
+JOBS=${MVN_JOBS:-$(nproc 2>/dev/null || echo 4)}  # MVN_JOBS caps the parallel jobs
 
 install_missing() {
   local missing=()
@@ -23,7 +24,7 @@ install_missing() {
 
 BASE_PACKAGES=(cmake g++ make libsqlite3-dev)
 TEST_PACKAGES=(pkgconf googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev)
-BENCH_PACKAGES=(libbenchmark-dev)
+BENCH_PACKAGES=(libbenchmark-dev libsqlitecpp-dev valgrind)
 
 configure_and_build() {  # folder, cmake options...
   local folder=$1
@@ -55,8 +56,13 @@ case "${1:-}" in
     configure_and_build build/release -DCMAKE_BUILD_TYPE=Release -DMVN_BUILD_TESTS=OFF -DMVN_BUILD_BENCH=ON
     "$ROOT/build/release/bin/marvane_bench" "${@:2}"
     ;;
+  count)
+    install_missing "${BASE_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+    configure_and_build build/release -DCMAKE_BUILD_TYPE=Release -DMVN_BUILD_TESTS=OFF -DMVN_BUILD_BENCH=ON
+    bench/count.sh "$ROOT/build/release/bin/marvane_bench" "${@:2}"
+    ;;
   *)
-    echo "usage: $0 demo|test|bench" >&2
+    echo "usage: $0 demo|test|bench|count" >&2
     exit 2
     ;;
 esac

@@ -5,21 +5,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <list>
-#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
 
 #include "BenchWorld.h"
 #include "RawSloshing.h"
+#include "Samples.h"
+#include "SqliteCppSloshing.h"
 #include "core/MarvaneNew.h"
 
 namespace MarvaneSpace {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Found = std::list<Csr_PsmSloshingDAO*>;
 
 BenchWorld* world = nullptr;
 BenchPlan plan;
@@ -29,6 +28,7 @@ struct Outcome {
   std::string caseName;
   std::string size;
   double library = 0.0;
+  double sqliteCpp = 0.0;
   double raw = 0.0;
   double target = 0.0;  // 0: no target
   bool bulk = false;
@@ -37,145 +37,85 @@ struct Outcome {
 std::vector<Outcome> outcomes;
 bool anyFailed = false;
 
-void expect(bool holds, const std::string& what) {
-  if (!holds) throw std::runtime_error(what);
-}
+enum class Road { Library, SqliteCpp, Raw };
 
-enum class Road { Library, Raw };
-
-// Times both roads of a case over the iterations of one benchmark, changing
-// which runs first at every call so that neither always finds the warmer cache.
+// Times the three roads of a case over the iterations of one benchmark,
+// changing which runs first at every call so that none always finds the
+// warmer cache.
 class Comparison {
  public:
   Comparison(benchmark::State& state, Outcome outcome) : state_(state), outcome_(std::move(outcome)) {}
 
-  // `prepare(road)` runs untimed before each road (Road::Library, Road::Raw).
-  template <class Library, class Raw, class Prepare>
-  void run(Library library, Raw raw, Prepare prepare) {
-    const bool libraryFirst = calls_++ % 2 == 0;
-    for (Road road : {libraryFirst ? Road::Library : Road::Raw, libraryFirst ? Road::Raw : Road::Library}) {
+  // `prepare(road)` runs untimed before each road.
+  template <class Library, class SqliteCpp, class Raw, class Prepare>
+  void run(Library library, SqliteCpp sqliteCpp, Raw raw, Prepare prepare) {
+    static constexpr Road kOrder[] = {Road::Library, Road::SqliteCpp, Road::Raw};
+    const int first = calls_++ % 3;
+    for (int i = 0; i < 3; ++i) {
+      const Road road = kOrder[(first + i) % 3];
       prepare(road);
-      if (road == Road::Library) iterationLibrary_ += timed(library);
-      else iterationRaw_ += timed(raw);
+      switch (road) {
+        case Road::Library: iteration_.library += timed(library); break;
+        case Road::SqliteCpp: iteration_.sqliteCpp += timed(sqliteCpp); break;
+        case Road::Raw: iteration_.raw += timed(raw); break;
+      }
     }
   }
 
-  template <class Library, class Raw>
-  void run(Library library, Raw raw) {
-    run(library, raw, [](Road) {});
+  template <class Library, class SqliteCpp, class Raw>
+  void run(Library library, SqliteCpp sqliteCpp, Raw raw) {
+    run(library, sqliteCpp, raw, [](Road) {});
   }
 
   // The benchmark's own time is the library's.
   void endIteration() {
-    state_.SetIterationTime(iterationLibrary_);
-    outcome_.library += iterationLibrary_;
-    outcome_.raw += iterationRaw_;
-    iterationLibrary_ = iterationRaw_ = 0.0;
+    state_.SetIterationTime(iteration_.library);
+    outcome_.library += iteration_.library;
+    outcome_.sqliteCpp += iteration_.sqliteCpp;
+    outcome_.raw += iteration_.raw;
+    iteration_ = {};
     ++iterations_;
   }
 
   void finish() {
     if (iterations_ == 0) return;
-    outcome_.library /= static_cast<double>(iterations_);
-    outcome_.raw /= static_cast<double>(iterations_);
+    const auto perIteration = static_cast<double>(iterations_);
+    outcome_.library /= perIteration;
+    outcome_.sqliteCpp /= perIteration;
+    outcome_.raw /= perIteration;
     state_.counters["library_ms"] = outcome_.library * 1e3;
+    state_.counters["sqlitecpp_ms"] = outcome_.sqliteCpp * 1e3;
     state_.counters["raw_ms"] = outcome_.raw * 1e3;
-    state_.counters["ratio"] = outcome_.library / outcome_.raw;
     outcomes.push_back(outcome_);
   }
 
  private:
-  template <class Road>
-  static double timed(Road& road) {
+  struct Times {
+    double library = 0.0;
+    double sqliteCpp = 0.0;
+    double raw = 0.0;
+  };
+
+  template <class Body>
+  static double timed(Body& body) {
     const Clock::time_point start = Clock::now();
-    road();
+    body();
     return std::chrono::duration<double>(Clock::now() - start).count();
   }
 
   benchmark::State& state_;
   Outcome outcome_;
-  double iterationLibrary_ = 0.0;
-  double iterationRaw_ = 0.0;
+  Times iteration_;
   int calls_ = 0;
   int iterations_ = 0;
 };
-
-// Sample data: computed results at full precision in half of the double
-// columns, short decimals in the other half, short texts.
-void fillSample(Csr_PsmSloshingDAO& record, std::size_t row, std::int64_t sections) {
-  std::size_t column = 0;
-  for (const RawField& field : sloshingFields()) {
-    switch (field.kind) {
-      case RawField::kInteger: record.*field.integer = static_cast<int>((row * 31 + column * 7) % 100000); break;
-      case RawField::kDouble:
-        record.*field.real = column % 2 == 0
-                                 ? static_cast<double>(row + 1) / static_cast<double>(column + 3)
-                                 : static_cast<double>(row % 4000) * 0.25 + static_cast<double>(column);
-        break;
-      case RawField::kText: record.*field.text = "T" + std::to_string(row % 1000) + "x" + std::to_string(column); break;
-      case RawField::kName: record.name = "PSM-" + std::to_string(row); break;
-    }
-    ++column;
-  }
-  record.SectionID = static_cast<int>(row % static_cast<std::size_t>(sections)) + 1;
-  record.OwnerType = 0;
-}
-
-struct Samples {
-  std::vector<std::unique_ptr<Csr_PsmSloshingDAO>> owned;
-  std::vector<Csr_PsmSloshingDAO*> records;
-};
-
-Samples makeSamples(std::int64_t count, std::int64_t sections) {
-  Samples samples;
-  for (std::size_t row = 0; row < static_cast<std::size_t>(count); ++row) {
-    samples.owned.push_back(std::make_unique<Csr_PsmSloshingDAO>());
-    fillSample(*samples.owned.back(), row, sections);
-    samples.records.push_back(samples.owned.back().get());
-  }
-  return samples;
-}
-
-bool sameRecord(const Csr_PsmSloshingDAO& a, const Csr_PsmSloshingDAO& b) {
-  if (a.id != b.id || a.name != b.name) return false;
-  for (const RawField& field : sloshingFields()) {
-    switch (field.kind) {
-      case RawField::kInteger: if (a.*field.integer != b.*field.integer) return false; break;
-      case RawField::kDouble: if (a.*field.real != b.*field.real) return false; break;
-      case RawField::kText: if (a.*field.text != b.*field.text) return false; break;
-      case RawField::kName: break;
-    }
-  }
-  return true;
-}
-
-void expectSame(const Found& library, const Found& raw) {
-  expect(library.size() == raw.size(), "the roads found " + std::to_string(library.size()) + " and " +
-                                           std::to_string(raw.size()) + " records");
-  expect(std::equal(library.begin(), library.end(), raw.begin(),
-                    [](const auto* a, const auto* b) { return sameRecord(*a, *b); }),
-         "the roads found different records");
-}
-
-void release(Found& found) {
-  for (Csr_PsmSloshingDAO* record : found) delete record;
-  found.clear();
-}
-
-// A work file holding `rows` sample rows, made the library's work database.
-std::string readFile(std::int64_t rows, std::int64_t sections) {
-  world->useAsWorkDatabase("");
-  const std::string path = world->newWorkFile("read.QRTP");
-  const Samples samples = makeSamples(rows, sections);
-  RawDatabase(path).insert(samples.records, true);
-  world->useAsWorkDatabase(path);
-  return path;
-}
 
 int iterationsFor(std::int64_t rows) {
   if (plan.smoke) return 1;
   return rows <= 10000 ? 5 : rows <= 100000 ? 2 : 1;
 }
+
+std::int64_t sectionsFor(std::int64_t rows) { return std::max<std::int64_t>(rows / 100, 1); }
 
 // Runs a case body, turning a failure into the benchmark's error.
 template <class Body>
@@ -189,28 +129,57 @@ void guarded(benchmark::State& state, Body body) {
   }
 }
 
+// The three readers of one file, which the library has as its work database.
+struct Readers {
+  explicit Readers(const std::string& path) : raw(path), sqliteCpp(path) {}
+  RawDatabase raw;
+  SqliteCppDatabase sqliteCpp;
+};
+
+// Runs a read case: `library(found)`, `sqliteCpp(found)` and `raw(found)`
+// each fill their own list, which must then hold the same records.
+template <class Library, class SqliteCpp, class Raw>
+void compareReads(Comparison& comparison, std::size_t expected, Library library, SqliteCpp sqliteCpp, Raw raw) {
+  Found byLibrary;
+  Found bySqliteCpp;
+  Found byRaw;
+  bool failed = false;
+  comparison.run([&] { failed = !library(byLibrary); }, [&] { sqliteCpp(bySqliteCpp); }, [&] { raw(byRaw); });
+  comparison.endIteration();
+  expect(!failed, "a finder of the library failed");
+  expect(byLibrary.size() == expected, "the library missed rows");
+  expectSame(byLibrary, byRaw, "the library and raw SQLite");
+  expectSame(bySqliteCpp, byRaw, "SQLiteCpp and raw SQLite");
+  release(byLibrary);
+  release(bySqliteCpp);
+  release(byRaw);
+}
+
 void BulkSave(benchmark::State& state) {
   guarded(state, [&] {
     const std::int64_t rows = state.range(0);
-    const Samples samples = makeSamples(rows, std::max<std::int64_t>(rows / 100, 1));
-    Comparison comparison(state, {"bulk save: save(1) + updateCommit", std::to_string(rows), 0, 0, 2.0, true, rows});
+    const Samples samples = makeSamples(rows, sectionsFor(rows));
+    Comparison comparison(state, {"bulk save: save(1) + updateCommit", std::to_string(rows), 0, 0, 0, 2.0, true, rows});
     for (auto _ : state) {
       world->useAsWorkDatabase("");
       world->useAsWorkDatabase(world->newWorkFile("library.QRTP"));
+      SqliteCppDatabase sqliteCpp(world->newWorkFile("sqlitecpp.QRTP"));
       RawDatabase raw(world->newWorkFile("raw.QRTP"));
       int refused = 0;
       ResultMsg committed;
+      std::vector<std::int64_t> sqliteCppIds;
       std::vector<std::int64_t> rawIds;
       comparison.run(
           [&] {
             for (Csr_PsmSloshingDAO* record : samples.records) refused += record->save(1).code != 0;
             committed = MarvaneNew::updateCommit();
           },
+          [&] { sqliteCppIds = sqliteCpp.insert(samples.records, true); },
           [&] { rawIds = raw.insert(samples.records, true); });
       comparison.endIteration();
       expect(refused == 0 && committed.code == 0, "the library refused a save: " + committed.message);
       expect(DAO::returnMsgToVId(committed.message).size() == samples.records.size() &&
-                 rawIds.size() == samples.records.size(),
+                 sqliteCppIds.size() == samples.records.size() && rawIds.size() == samples.records.size(),
              "a road did not insert every record");
     }
     comparison.finish();
@@ -220,19 +189,13 @@ void BulkSave(benchmark::State& state) {
 void FindAll(benchmark::State& state) {
   guarded(state, [&] {
     const std::int64_t rows = state.range(0);
-    RawDatabase raw(readFile(rows, std::max<std::int64_t>(rows / 100, 1)));
-    Comparison comparison(state, {"FindAll", std::to_string(rows), 0, 0, 2.0, true, rows});
+    Readers readers(readFile(*world, rows, sectionsFor(rows)));
+    Comparison comparison(state, {"FindAll", std::to_string(rows), 0, 0, 0, 2.0, true, rows});
     for (auto _ : state) {
-      Found library;
-      Found direct;
-      ResultMsg result;
-      comparison.run([&] { result = Csr_PsmSloshingDAO::FindAll(library); }, [&] { raw.selectAll(direct); });
-      comparison.endIteration();
-      expect(result.code == 0, "FindAll failed: " + result.message);
-      expect(library.size() == static_cast<std::size_t>(rows), "FindAll missed rows");
-      expectSame(library, direct);
-      release(library);
-      release(direct);
+      compareReads(
+          comparison, static_cast<std::size_t>(rows),
+          [](Found& found) { return Csr_PsmSloshingDAO::FindAll(found).code == 0; },
+          [&](Found& found) { readers.sqliteCpp.selectAll(found); }, [&](Found& found) { readers.raw.selectAll(found); });
     }
     comparison.finish();
   });
@@ -241,33 +204,31 @@ void FindAll(benchmark::State& state) {
 void FindByID(benchmark::State& state) {
   guarded(state, [&] {
     const std::int64_t rows = state.range(0);
-    RawDatabase raw(readFile(rows, std::max<std::int64_t>(rows / 100, 1)));
+    Readers readers(readFile(*world, rows, sectionsFor(rows)));
     std::mt19937 random(8);
     std::uniform_int_distribution<int> anyId(1, static_cast<int>(rows));
     std::vector<int> ids(static_cast<std::size_t>(state.range(1)));
     for (int& id : ids) id = anyId(random);
     Comparison comparison(state, {"FindByID (random ids)", std::to_string(ids.size()) + " of " + std::to_string(rows),
-                                  0, 0, 3.0, false, rows});
+                                  0, 0, 0, 3.0, false, rows});
     for (auto _ : state) {
-      Found library;
-      Found direct;
-      int missed = 0;
-      comparison.run(
-          [&] {
+      compareReads(
+          comparison, ids.size(),
+          [&](Found& found) {
+            bool all = true;
             for (int id : ids) {
               Csr_PsmSloshingDAO* record = nullptr;
-              missed += Csr_PsmSloshingDAO::FindByID(id, record).code != 0 || !record;
-              if (record) library.push_back(record);
+              all = Csr_PsmSloshingDAO::FindByID(id, record).code == 0 && record && all;
+              if (record) found.push_back(record);
             }
+            return all;
           },
-          [&] {
-            for (int id : ids) raw.selectById(id, direct);
+          [&](Found& found) {
+            for (int id : ids) readers.sqliteCpp.selectById(id, found);
+          },
+          [&](Found& found) {
+            for (int id : ids) readers.raw.selectById(id, found);
           });
-      comparison.endIteration();
-      expect(missed == 0, "FindByID missed an id");
-      expectSame(library, direct);
-      release(library);
-      release(direct);
     }
     comparison.finish();
   });
@@ -277,51 +238,52 @@ void FindBySectionID(benchmark::State& state) {
   guarded(state, [&] {
     const std::int64_t rows = state.range(0);
     const std::int64_t sections = state.range(1);
-    RawDatabase raw(readFile(rows, sections));
+    Readers readers(readFile(*world, rows, sections));
     Comparison comparison(state, {"FindBySectionID (every section)",
-                                  std::to_string(sections) + " x " + std::to_string(rows / sections), 0, 0, 0.0,
+                                  std::to_string(sections) + " x " + std::to_string(rows / sections), 0, 0, 0, 0.0,
                                   false, rows});
     for (auto _ : state) {
-      Found library;
-      Found direct;
-      int failed = 0;
-      comparison.run(
-          [&] {
+      compareReads(
+          comparison, static_cast<std::size_t>(rows),
+          [&](Found& found) {
+            bool all = true;
             for (int section = 1; section <= sections; ++section) {
-              failed += Csr_PsmSloshingDAO::FindBySectionID(section, library).code != 0;
+              all = Csr_PsmSloshingDAO::FindBySectionID(section, found).code == 0 && all;
             }
+            return all;
           },
-          [&] {
-            for (int section = 1; section <= sections; ++section) raw.selectByOwner(section, 0, direct);
+          [&](Found& found) {
+            for (int section = 1; section <= sections; ++section) readers.sqliteCpp.selectByOwner(section, 0, found);
+          },
+          [&](Found& found) {
+            for (int section = 1; section <= sections; ++section) readers.raw.selectByOwner(section, 0, found);
           });
-      comparison.endIteration();
-      expect(failed == 0 && library.size() == static_cast<std::size_t>(rows), "FindBySectionID missed rows");
-      expectSame(library, direct);
-      release(library);
-      release(direct);
     }
     comparison.finish();
   });
 }
 
 // Each save commits, and so syncs, on its own; the roads take turns record
-// by record so that both see the same disk.
+// by record so that all see the same disk.
 void ImmediateSave(benchmark::State& state) {
   guarded(state, [&] {
     const std::int64_t count = state.range(0);
     const Samples samples = makeSamples(count, 10);
-    Comparison comparison(state, {"immediate save: save(0) each", std::to_string(count), 0, 0, 1.2, false, count});
+    Comparison comparison(state, {"immediate save: save(0) each", std::to_string(count), 0, 0, 0, 1.2, false, count});
     for (auto _ : state) {
       world->useAsWorkDatabase("");
       world->useAsWorkDatabase(world->newWorkFile("library.QRTP"));
+      SqliteCppDatabase sqliteCpp(world->newWorkFile("sqlitecpp.QRTP"));
       RawDatabase raw(world->newWorkFile("raw.QRTP"));
       int refused = 0;
-      std::int64_t rawId = 0;
       for (Csr_PsmSloshingDAO* record : samples.records) {
         record->id = -1;
+        std::int64_t sqliteCppId = 0;
+        std::int64_t rawId = 0;
         comparison.run([&] { refused += record->save(0).code != 0; },
+                       [&] { sqliteCppId = sqliteCpp.insert({record}, false).front(); },
                        [&] { rawId = raw.insert({record}, false).front(); });
-        expect(record->id == rawId, "the roads gave the record different ids");
+        expect(record->id == rawId && sqliteCppId == rawId, "the roads gave the record different ids");
       }
       comparison.endIteration();
       expect(refused == 0, "the library refused a save");
@@ -333,16 +295,16 @@ void ImmediateSave(benchmark::State& state) {
 void DeferredUpdate(benchmark::State& state) {
   guarded(state, [&] {
     const std::int64_t rows = state.range(0);
-    RawDatabase raw(readFile(rows, std::max<std::int64_t>(rows / 100, 1)));
+    Readers readers(readFile(*world, rows, sectionsFor(rows)));
     Found stored;
     expect(Csr_PsmSloshingDAO::FindAll(stored).code == 0, "cannot read the rows to update");
     const std::vector<Csr_PsmSloshingDAO*> records(stored.begin(), stored.end());
-    Comparison comparison(state, {"deferred update: save(1) + updateCommit", std::to_string(rows), 0, 0, 0.0, true,
-                                  rows});
+    Comparison comparison(state, {"deferred update: save(1) + updateCommit", std::to_string(rows), 0, 0, 0, 0.0,
+                                  true, rows});
     int round = 0;
     // Each road writes values the file does not hold yet: SQLite leaves a
-    // page that an update would not change unwritten, and the road that came
-    // second would otherwise find its work done.
+    // page that an update would not change unwritten, and a road that came
+    // later would otherwise find its work done.
     const auto changeRecords = [&](Road) {
       ++round;
       for (Csr_PsmSloshingDAO* record : records) {
@@ -358,7 +320,7 @@ void DeferredUpdate(benchmark::State& state) {
             for (Csr_PsmSloshingDAO* record : records) refused += record->save(1).code != 0;
             committed = MarvaneNew::updateCommit();
           },
-          [&] { raw.update(records); }, changeRecords);
+          [&] { readers.sqliteCpp.update(records); }, [&] { readers.raw.update(records); }, changeRecords);
       comparison.endIteration();
       expect(refused == 0 && committed.code == 0, "the library refused an update: " + committed.message);
     }
@@ -414,20 +376,22 @@ void registerCases(BenchWorld& benchWorld, const BenchPlan& benchPlan) {
 }
 
 bool printComparison() {
-  std::printf("\n%-42s %16s %12s %12s %7s %7s\n", "case", "rows", "library ms", "raw ms", "ratio", "target");
+  std::printf("\n%-42s %16s %11s %13s %9s %8s %8s %7s\n", "case", "rows", "library ms", "SQLiteCpp ms", "raw ms",
+              "lib/raw", "cpp/raw", "target");
   for (const Outcome& outcome : outcomes) {
     char target[16] = "-";
     if (outcome.target > 0) std::snprintf(target, sizeof target, "<= %.1f", outcome.target);
-    std::printf("%-42s %16s %12.2f %12.2f %7.2f %7s\n", outcome.caseName.c_str(), outcome.size.c_str(),
-                outcome.library * 1e3, outcome.raw * 1e3, outcome.library / outcome.raw, target);
+    std::printf("%-42s %16s %11.2f %13.2f %9.2f %8.2f %8.2f %7s\n", outcome.caseName.c_str(), outcome.size.c_str(),
+                outcome.library * 1e3, outcome.sqliteCpp * 1e3, outcome.raw * 1e3, outcome.library / outcome.raw,
+                outcome.sqliteCpp / outcome.raw, target);
   }
   // Growth of the library's time per bulk case from one size to the next.
   for (const Outcome& larger : outcomes) {
     for (const Outcome& smaller : outcomes) {
       if (!larger.bulk || smaller.caseName != larger.caseName || smaller.rows * 10 != larger.rows) continue;
-      std::printf("%-42s %16s  library x%.1f, raw x%.1f for 10x the rows\n", larger.caseName.c_str(),
+      std::printf("%-42s %16s  library x%.1f, SQLiteCpp x%.1f, raw x%.1f for 10x the rows\n", larger.caseName.c_str(),
                   (smaller.size + " -> " + larger.size).c_str(), larger.library / smaller.library,
-                  larger.raw / smaller.raw);
+                  larger.sqliteCpp / smaller.sqliteCpp, larger.raw / smaller.raw);
     }
   }
   return !anyFailed;

@@ -9,31 +9,16 @@ namespace {
 
 constexpr const char* kTable = "T_Csr_PsmSloshing_2";
 
-std::string columnList() {
-  std::string list;
-  for (const RawField& field : sloshingFields()) {
-    if (!list.empty()) list += ", ";
-    list += field.name;
-  }
-  return list;
-}
-
-std::string selectSql(const std::string& where) {
-  return "SELECT id, " + columnList() + " FROM " + kTable + where + " ORDER BY id";
-}
-
 void bindField(sqlite3_stmt* stmt, int index, const RawField& field, const Csr_PsmSloshingDAO& record) {
   switch (field.kind) {
     case RawField::kInteger: sqlite3_bind_int(stmt, index, record.*field.integer); break;
     case RawField::kDouble: sqlite3_bind_double(stmt, index, record.*field.real); break;
-    case RawField::kText: {
-      const std::string& text = record.*field.text;
+    case RawField::kText:
+    case RawField::kName: {
+      const std::string& text = field.textIn(record);
       sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
       break;
     }
-    case RawField::kName:
-      sqlite3_bind_text(stmt, index, record.name.data(), static_cast<int>(record.name.size()), SQLITE_STATIC);
-      break;
   }
 }
 
@@ -51,8 +36,8 @@ void readField(sqlite3_stmt* stmt, int index, const RawField& field, Csr_PsmSlos
   switch (field.kind) {
     case RawField::kInteger: record.*field.integer = sqlite3_column_int(stmt, index); break;
     case RawField::kDouble: record.*field.real = sqlite3_column_double(stmt, index); break;
-    case RawField::kText: readText(stmt, index, record.*field.text); break;
-    case RawField::kName: readText(stmt, index, record.name); break;
+    case RawField::kText:
+    case RawField::kName: readText(stmt, index, field.textIn(record)); break;
   }
 }
 
@@ -64,7 +49,34 @@ int libraryKind(RawField::Kind kind) {
   }
 }
 
+std::string columnList() {
+  std::string list;
+  for (const RawField& field : sloshingFields()) {
+    if (!list.empty()) list += ", ";
+    list += field.name;
+  }
+  return list;
+}
+
 }  // namespace
+
+std::string sloshingInsertSql() {
+  std::string params;
+  for (std::size_t i = 0; i < sloshingFields().size(); ++i) params += i ? ", ?" : "?";
+  return std::string("INSERT INTO ") + kTable + " (" + columnList() + ") VALUES (" + params + ")";
+}
+
+std::string sloshingUpdateSql() {
+  std::string assignments;
+  for (const RawField& field : sloshingFields()) {
+    assignments += (assignments.empty() ? "" : ", ") + std::string(field.name) + " = ?";
+  }
+  return std::string("UPDATE ") + kTable + " SET " + assignments + " WHERE id = ?";
+}
+
+std::string sloshingSelectSql(const std::string& where) {
+  return "SELECT id, " + columnList() + " FROM " + kTable + where + " ORDER BY id";
+}
 
 const std::vector<RawField>& sloshingFields() {
   static const std::vector<RawField> fields{
@@ -152,20 +164,14 @@ RawDatabase::RawDatabase(const std::string& path) try {
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     fail("cannot open the file");
   }
-  sqlite3_busy_timeout(db_, 2000);
-  exec("PRAGMA journal_mode=DELETE");
-  exec("PRAGMA synchronous=FULL");
-  std::string params;
-  std::string assignments;
-  for (const RawField& field : sloshingFields()) {
-    params += params.empty() ? "?" : ", ?";
-    assignments += (assignments.empty() ? "" : ", ") + std::string(field.name) + " = ?";
-  }
-  insert_ = prepare(std::string("INSERT INTO ") + kTable + " (" + columnList() + ") VALUES (" + params + ")");
-  update_ = prepare(std::string("UPDATE ") + kTable + " SET " + assignments + " WHERE id = ?");
-  selectAll_ = prepare(selectSql(""));
-  selectById_ = prepare(selectSql(" WHERE id = ?1"));
-  selectByOwner_ = prepare(selectSql(" WHERE CSectionID_2 = ?1 AND COwnerType_6 = ?2"));
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  exec(kJournalPragma);
+  exec(kSynchronousPragma);
+  insert_ = prepare(sloshingInsertSql());
+  update_ = prepare(sloshingUpdateSql());
+  selectAll_ = prepare(sloshingSelectSql(""));
+  selectById_ = prepare(sloshingSelectSql(kWhereId));
+  selectByOwner_ = prepare(sloshingSelectSql(kWhereOwner));
 } catch (...) {
   close();
   throw;

@@ -26,6 +26,10 @@ struct RawField {
   RawField(const char* column, double Csr_PsmSloshingDAO::*field) : name(column), kind(kDouble), real(field) {}
   RawField(const char* column, std::string Csr_PsmSloshingDAO::*field) : name(column), kind(kText), text(field) {}
 
+  // The text of a kText or kName column.
+  const std::string& textIn(const Csr_PsmSloshingDAO& record) const { return kind == kName ? record.name : record.*text; }
+  std::string& textIn(Csr_PsmSloshingDAO& record) const { return kind == kName ? record.name : record.*text; }
+
   const char* name;
   Kind kind;
   int Csr_PsmSloshingDAO::*integer = nullptr;
@@ -37,6 +41,19 @@ struct RawField {
 // declaration at start-up, so that both roads move the same columns.
 const std::vector<RawField>& sloshingFields();
 void checkFieldsAgainstLibrary();
+
+// The statements both direct roads run: every column by position, "?"
+// parameters in the columns' order (the update's id last), and the reads
+// in id order with the WHERE clauses below.
+std::string sloshingInsertSql();
+std::string sloshingUpdateSql();
+std::string sloshingSelectSql(const std::string& where);
+constexpr const char* kWhereId = " WHERE id = ?1";
+constexpr const char* kWhereOwner = " WHERE CSectionID_2 = ?1 AND COwnerType_6 = ?2";
+// The settings the platform opens its files with.
+constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kJournalPragma = "PRAGMA journal_mode=DELETE";
+constexpr const char* kSynchronousPragma = "PRAGMA synchronous=FULL";
 
 // A connection opened the way the platform opens its files. Throws
 // std::runtime_error on any SQLite failure.

@@ -3,10 +3,13 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <optional>
+#include <mutex>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -26,6 +29,30 @@ namespace {
 
 const std::string kFactoryLibrary = "ZEQ_DataCreatorD.dll";
 
+// The factory library's two exports (null where it lacks one). A library
+// once loaded stays loaded, so they are looked up once; a library that could
+// not be loaded is looked for again at the next call.
+struct Factory {
+  CreateDAOObjectCreatorFunction createCreator = nullptr;
+  GetDAOObjectFunction getObject = nullptr;
+};
+
+const Factory* loadedFactory() {
+  static std::atomic<const Factory*> loaded{nullptr};
+  static std::mutex loading;
+  static Factory found;
+  if (const Factory* known = loaded.load(std::memory_order_acquire)) return known;
+  std::lock_guard<std::mutex> lock(loading);
+  if (const Factory* known = loaded.load(std::memory_order_relaxed)) return known;
+  void* library = DynamicLibrary::load(kFactoryLibrary);
+  if (!library) return nullptr;
+  found.createCreator = reinterpret_cast<CreateDAOObjectCreatorFunction>(
+      DynamicLibrary::symbol(library, "CreateDAOObjectCreator"));
+  found.getObject = reinterpret_cast<GetDAOObjectFunction>(DynamicLibrary::symbol(library, "GetDAOObject"));
+  loaded.store(&found, std::memory_order_release);
+  return &found;
+}
+
 // The ticks of the timing lines: milliseconds since the library was loaded,
 // which is what the C runtime's clock counts on the system the library was
 // first written for. Linux's clock counts processor time instead, through a
@@ -36,7 +63,18 @@ long long tick() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kLoaded).count();
 }
 
-std::string tickText(long long ticks) { return StringHelper::int2String(static_cast<int>(ticks)); }
+// A tick as StringHelper::int2String writes it, without making a string.
+class TickText {
+ public:
+  explicit TickText(long long ticks) {
+    end_ = std::to_chars(digits_, digits_ + sizeof digits_, static_cast<int>(ticks)).ptr;
+  }
+  operator std::string_view() const { return {digits_, static_cast<std::size_t>(end_ - digits_)}; }
+
+ private:
+  char digits_[16];
+  char* end_;
+};
 
 // The key of a column in a map: "_" + its base with the first letter lowered.
 std::string mapKeyOf(const std::string& column, int daoType) {
@@ -67,18 +105,21 @@ ResultMsg DAO::save(int commitFlag) {
   if (!mapper) return {1, kNoMapperMessage};
   const std::string& table = mapper->entityInnerName;
   LogManager* log = MarvaneNew::LOGGER();
-  log->appendMsg("RUN:" + table + "::save()");
+  log->appendMsg({"RUN:", table, "::save()"});
   InstanceDataManager* manager = getIDM();
   if (!manager) {
-    log->appendMsg("RUN_END:" + table + "::save()");
+    log->appendMsg({"RUN_END:", table, "::save()"});
     return databaseNotOpen(table);
   }
   // The record's values go to storage as they are; a mapper of another kind
   // than the tables' own fills a text row instead.
-  auto* typed = dynamic_cast<TypedRowMapper*>(mapper.get());
+  TypedRowMapper* typed = TypedRowMapper::of(mapper.get());
   const RowValues* values = typed ? typed->valuesOf(this) : nullptr;
-  std::optional<ITableData> row;
-  if (!values) mapper->toTableData(row.emplace(), this);
+  std::unique_ptr<ITableData> row;
+  if (!values) {
+    row = std::make_unique<ITableData>();
+    mapper->toTableData(*row, this);
+  }
   ResultMsg result;
 
   if (id < 1) {
@@ -97,10 +138,10 @@ ResultMsg DAO::save(int commitFlag) {
       }
     }
     const long long end = tick();
-    log->appendMsg("time200=:" + tickText(end));
-    log->appendMsg("time1=:" + tickText(start));
-    log->appendMsg(">------------Insert 用时 time200 - time1: " + tickText(end - start));
-    log->appendMsg("RUN_END:" + table + "::save()");
+    log->appendMsg({"time200=:", TickText(end)});
+    log->appendMsg({"time1=:", TickText(start)});
+    log->appendMsg({">------------Insert 用时 time200 - time1: ", TickText(end - start)});
+    log->appendMsg({"RUN_END:", table, "::save()"});
     return result;
   }
 
@@ -111,7 +152,7 @@ ResultMsg DAO::save(int commitFlag) {
     // A check that could not read (a file locked by another connection) tells nothing of the row.
     if (result.code == 0) result = {1, "待update的DAO的ID，库内不存在，不能更新保存。"};
     log->appendError(table + "DAO::save()", result.message);
-    log->appendMsg("RUN_END:" + table + "::save()");
+    log->appendMsg({"RUN_END:", table, "::save()"});
     return result;
   }
   // The pending SQL text is only logged when an immediate commit fails.
@@ -124,8 +165,8 @@ ResultMsg DAO::save(int commitFlag) {
     log->appendError(table + "DAO::update()::commit()", result.message);
     log->appendMsg("SQL: " + sql);
   }
-  log->appendMsg(">------------Update 用时: " + tickText(tick() - start));
-  log->appendMsg("RUN_END:" + table + "::save()");
+  log->appendMsg({">------------Update 用时: ", TickText(tick() - start)});
+  log->appendMsg({"RUN_END:", table, "::save()"});
   return result;
 }
 
@@ -214,16 +255,13 @@ std::string DAO::GetDAOClassName() {
 }
 
 ResultMsg DAO::CreateInstancePtr(std::string className, DAO*& record) {
-  void* library = DynamicLibrary::load(kFactoryLibrary);
-  if (!library) return {1, "获取" + kFactoryLibrary + "失败"};
-  auto createCreator = reinterpret_cast<CreateDAOObjectCreatorFunction>(
-      DynamicLibrary::symbol(library, "CreateDAOObjectCreator"));
-  if (!createCreator) return {};
+  const Factory* factory = loadedFactory();
+  if (!factory) return {1, "获取" + kFactoryLibrary + "失败"};
+  if (!factory->createCreator) return {};
   DAOObjectCreator* creator = nullptr;
-  createCreator(&creator);
+  factory->createCreator(&creator);
   if (!creator) return {};
-  auto getObject = reinterpret_cast<GetDAOObjectFunction>(DynamicLibrary::symbol(library, "GetDAOObject"));
-  if (getObject) getObject(creator, std::move(className), record);
+  if (factory->getObject) factory->getObject(creator, std::move(className), record);
   delete creator;
   return {};
 }

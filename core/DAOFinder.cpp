@@ -42,12 +42,13 @@ std::list<IQueryCondition> manyConditions(InstanceDataManager& manager, const st
 }
 
 // The steps every finder shares: prototype, mapper, query, conversion.
-// `conditionsFor` gets the manager and table of the prototype.
-template <class Conditions>
-ResultMsg findRecords(const std::string& className, const char* operationName, Conditions conditionsFor,
-                      IOrderClause* order, std::list<DAO*>& records, bool firstOnly) {
+// `conditionsFor` gets the manager and table of the prototype; `keep` gets
+// each record made, in the order of the rows, and says whether to go on.
+template <class Conditions, class Keep>
+ResultMsg findRecords(std::string className, const char* operationName, Conditions conditionsFor,
+                      IOrderClause* order, Keep keep) {
   DAO* prototypeRecord = nullptr;
-  ResultMsg result = DAO::CreateInstancePtr(className, prototypeRecord);
+  ResultMsg result = DAO::CreateInstancePtr(std::move(className), prototypeRecord);
   std::unique_ptr<DAO> prototype(prototypeRecord);
   if (!prototype) return result;
   std::unique_ptr<Mapper> mapper(prototype->createMapper());
@@ -57,79 +58,92 @@ ResultMsg findRecords(const std::string& className, const char* operationName, C
   if (!manager) return databaseNotOpen(table);
 
   // Rows go to the records as they are read; a mapper of another kind than
-  // the tables' own gets each one as text.
-  const auto* direct = dynamic_cast<const TypedRowMapper*>(mapper.get());
-  ITableData text;
-  result = manager->readStoredRows(table, conditionsFor(*manager, table), order, [&](const StoredRow& row) {
-    if (direct) {
-      records.push_back(direct->fromStoredRow(row));
-    } else {
-      row.toTableData(text);
-      records.push_back(mapper->fromTableData(text));
+  // the tables' own gets each one as text. The reader is reached through
+  // one pointer, so that the callback needs no memory of its own.
+  struct Reader {
+    const TypedRowMapper* direct;
+    Mapper& mapper;
+    Keep& keep;
+    std::unique_ptr<ITableData> text;
+
+    bool operator()(const StoredRow& row) {
+      if (direct) return keep(direct->fromStoredRow(row));
+      if (!text) text = std::make_unique<ITableData>();
+      row.toTableData(*text);
+      return keep(mapper.fromTableData(*text));
     }
-    return !firstOnly;
-  });
+  } reader{TypedRowMapper::of(mapper.get()), *mapper, keep, nullptr};
+  result = manager->readStoredRows(table, conditionsFor(*manager, table), order,
+                                   [&reader](const StoredRow& row) { return reader(row); });
   if (result.code != 0) {
     MarvaneNew::LOGGER()->appendError(table + "DAOFinder::" + operationName + "()", result.message);
   }
   return result;
 }
 
+// Keeps every record at the end of `records`.
+auto appendTo(std::list<DAO*>& records) {
+  return [&records](DAO* record) {
+    records.push_back(record);
+    return true;
+  };
+}
+
 // The i-th operation and value belong to the i-th attribute; entries
 // beyond the attributes are not used.
-ResultMsg findByMany(const std::string& className, const char* operationName, const ManyAttributes& many,
+ResultMsg findByMany(std::string className, const char* operationName, const ManyAttributes& many,
                      std::list<DAO*>& records, IOrderClause* order) {
   if (many.operations.size() < many.attributes.size() || many.values.size() < many.attributes.size()) {
     return {1, "操作符或属性值的个数少于属性名的个数。"};
   }
   return findRecords(
-      className, operationName,
+      std::move(className), operationName,
       [&](InstanceDataManager& manager, const std::string& table) { return manyConditions(manager, table, many); },
-      order, records, false);
+      order, appendTo(records));
 }
 
 }  // namespace
 
 ResultMsg DAOFinder::findAll(std::string className, std::list<DAO*>& records, IOrderClause* order) {
   return findRecords(
-      className, "findAll", [](InstanceDataManager&, const std::string&) { return std::list<IQueryCondition>(); },
-      order, records, false);
+      std::move(className), "findAll", [](InstanceDataManager&, const std::string&) { return std::list<IQueryCondition>(); },
+      order, appendTo(records));
 }
 
 ResultMsg DAOFinder::findByID(std::string className, int id, DAO*& record) {
   delete record;
   record = nullptr;
-  std::list<DAO*> found;
-  ResultMsg result = findRecords(
-      className, "findByID",
+  return findRecords(
+      std::move(className), "findByID",
       [id](InstanceDataManager&, const std::string&) {
         return std::list<IQueryCondition>{{"id", " = ", StringHelper::int2String(id), ""}};
       },
-      nullptr, found, true);
-  if (!found.empty()) record = found.front();
-  return result;
+      nullptr, [&record](DAO* found) {
+        record = found;
+        return false;  // the first row only
+      });
 }
 
 ResultMsg DAOFinder::findByOneAttr(std::string className, std::string attribute, std::string operation,
                                    std::string value, std::list<DAO*>& records, IOrderClause* order) {
   return findRecords(
-      className, "findByOneAttr",
+      std::move(className), "findByOneAttr",
       [&](InstanceDataManager& manager, const std::string& table) {
         return std::list<IQueryCondition>{{columnOfAttribute(manager, table, attribute), operation, value, ""}};
       },
-      order, records, false);
+      order, appendTo(records));
 }
 
 ResultMsg DAOFinder::findByManyAndAttr(std::string className, std::vector<std::string> attributes,
                                        std::vector<std::string> operations, std::vector<std::string> values,
                                        std::list<DAO*>& records, IOrderClause* order) {
-  return findByMany(className, "findByManyAndAttr", {attributes, operations, values, " and "}, records, order);
+  return findByMany(std::move(className), "findByManyAndAttr", {attributes, operations, values, " and "}, records, order);
 }
 
 ResultMsg DAOFinder::findByManyOrAttr(std::string className, std::vector<std::string> attributes,
                                       std::vector<std::string> operations, std::vector<std::string> values,
                                       std::list<DAO*>& records, IOrderClause* order) {
-  return findByMany(className, "findByManyOrAttr", {attributes, operations, values, " or "}, records, order);
+  return findByMany(std::move(className), "findByManyOrAttr", {attributes, operations, values, " or "}, records, order);
 }
 
 }  // namespace MarvaneSpace

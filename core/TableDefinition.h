@@ -13,7 +13,9 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "MVNService/ModelSchema.h"
@@ -55,13 +57,12 @@ inline std::string storedText(const StoredRow& row, int slot) {
   return text;
 }
 
-// An int column's value: a stored integer in range is taken as it is; any
-// other value is read from its text, as a text row would be.
-inline int storedInt(const StoredRow& row, int slot) {
-  std::int64_t value = 0;
-  if (row.integerAt(slot, value) && value >= std::numeric_limits<int>::min() &&
-      value <= std::numeric_limits<int>::max()) {
-    return static_cast<int>(value);
+// The id's value: a stored integer in range is taken as it is; any other
+// value is read from its text, as a text row would be.
+inline int storedId(const StoredRow& row, int slot, const StoredValue& value) {
+  if (value.kind == StoredValue::kInteger && value.integer >= std::numeric_limits<int>::min() &&
+      value.integer <= std::numeric_limits<int>::max()) {
+    return static_cast<int>(value.integer);
   }
   return numberFrom(storedText(row, slot), &StringHelper::string2int);
 }
@@ -79,14 +80,12 @@ class Column {
   int type() const { return type_; }
   bool isName() const { return isName_; }
 
-  RowValue valueOf(const Record& record) const {
-    RowValue value;
+  void bindTo(RowBinder& binder, const Record& record) const {
     switch (type_) {
-      case kColumnInteger: value.kind = RowValue::kInteger; value.integer = record.*int_; break;
-      case kColumnDouble: value.kind = RowValue::kDouble; value.real = record.*double_; break;
-      default: value.text = isName_ ? &record.name : &(record.*text_); break;
+      case kColumnInteger: binder.integer(record.*int_); break;
+      case kColumnDouble: binder.real(record.*double_); break;
+      default: binder.text(isName_ ? record.name : record.*text_); break;
     }
-    return value;
   }
 
   std::string toText(const Record& record) const {
@@ -105,22 +104,40 @@ class Column {
     }
   }
 
-  // What fromText makes of the stored value's text, taken without the text
-  // where the stored value already is the field's number.
-  void fromStored(Record& record, const StoredRow& row, int slot) const {
+  // What fromText makes of the text of the value in `slot` of `row`, which
+  // is `value`: taken as it is where it already is the field's kind.
+  void fromStored(Record& record, const StoredRow& row, int slot, const StoredValue& value) const {
     switch (type_) {
-      case kColumnInteger: record.*int_ = storedInt(row, slot); break;
-      case kColumnDouble: {
-        double value = 0.0;
-        if (row.doubleAt(slot, value)) record.*double_ = value;
-        else fromText(record, storedText(row, slot));
+      case kColumnInteger:
+        if (value.kind == StoredValue::kInteger && value.integer >= std::numeric_limits<int>::min() &&
+            value.integer <= std::numeric_limits<int>::max()) {
+          record.*int_ = static_cast<int>(value.integer);
+          return;
+        }
         break;
-      }
-      default: row.textAt(slot, isName_ ? record.name : record.*text_); break;
+      case kColumnDouble:
+        if (value.kind == StoredValue::kDouble) {
+          record.*double_ = value.real;
+          return;
+        }
+        break;
+      default:
+        if (value.kind == StoredValue::kText) {
+          (isName_ ? record.name : record.*text_).assign(value.chars ? value.chars : "", value.size);
+          return;
+        }
+        break;
     }
+    fromOtherStored(record, row, slot);
   }
 
  private:
+  // A value stored as another kind than the field's goes through its text.
+  __attribute__((noinline)) void fromOtherStored(Record& record, const StoredRow& row, int slot) const {
+    if (type_ == kColumnText) row.textAt(slot, isName_ ? record.name : record.*text_);
+    else fromText(record, storedText(row, slot));
+  }
+
   std::string name_;
   int type_;
   bool isName_ = false;
@@ -128,6 +145,20 @@ class Column {
   double Record::*double_ = nullptr;
   std::string Record::*text_ = nullptr;
 };
+
+// Where the values of a row go in a record: the slot of "id" (-1: none)
+// and, in slot order, each slot with the column it fills; then the columns
+// that no slot names, which read as "".
+template <class Record>
+struct ReadPlan {
+  std::uint64_t layout = 0;  // of the stored rows the plan is for
+  int idSlot = -1;
+  std::vector<std::pair<int, const Column<Record>*>> reads;
+  std::vector<const Column<Record>*> unread;
+};
+
+template <class Record>
+class TableMapper;
 
 template <class Record>
 constexpr TableDatabase databaseOf() {
@@ -162,6 +193,7 @@ class TableSpec {
     registration.database = databaseOf<Record>();
     registration.create = &makeRecord<Record>;
     TableRegistry::add(&registration);
+    TypedRowMapper::registerClass(typeid(TableMapper<Record>), &TableMapper<Record>::typedSide);
   }
 
   const std::string className;
@@ -184,7 +216,32 @@ class TableSpec {
     auto it = slotOf.find(name);
     return it == slotOf.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
   }
+
+  // The plan for stored rows of the layout `row` has, made by `make` the
+  // first time that layout comes and kept until another comes. Valid until
+  // the next call: records are used from one thread at a time (MarvaneNew).
+  template <class Make>
+  const ReadPlan<Record>& storedPlan(const StoredRow& row, Make make) const {
+    if (storedPlan_.layout != row.layout()) {
+      storedPlan_ = make();
+      storedPlan_.layout = row.layout();
+    }
+    return storedPlan_;
+  }
+
+ private:
+  mutable ReadPlan<Record> storedPlan_;  // layout 0: none yet
 };
+
+// `record` as a pointer to `Record`, or null. A record of exactly that class
+// is cast by its type alone, which costs less than a dynamic_cast; a record
+// of a class derived from it takes the dynamic_cast.
+template <class Record, class Any>
+auto* recordOf(Any* record) {
+  using Target = std::conditional_t<std::is_const_v<Any>, const Record, Record>;
+  if (record && typeid(*record) == typeid(Record)) return static_cast<Target*>(record);
+  return dynamic_cast<Target*>(record);
+}
 
 template <class Record>
 struct TableOf {
@@ -200,8 +257,10 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
  public:
   TableMapper() { this->entityInnerName = TableOf<Record>::spec.innerName; }
 
+  static TypedRowMapper* typedSide(Mapper* mapper) { return static_cast<TableMapper*>(mapper); }
+
   int toTableData(ITableData& row, const DAO* record) override {
-    const auto* typed = dynamic_cast<const Record*>(record);
+    const auto* typed = recordOf<Record>(record);
     if (!typed) return 1;
     const auto& columns = TableOf<Record>::spec.columns;
     row.tableName = this->entityInnerName;
@@ -214,11 +273,17 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
     return 0;
   }
 
-  DAO* fromTableData(const ITableData& row) override { return fromRow(TextSlots{row}); }
-  DAO* fromStoredRow(const StoredRow& row) const override { return fromRow(StoredSlots{row}); }
+  DAO* fromTableData(const ITableData& row) override {
+    const TextSlots slots{row};
+    return fromRow(slots, planOf(slots));
+  }
+  DAO* fromStoredRow(const StoredRow& row) const override {
+    const StoredSlots slots{row};
+    return fromRow(slots, TableOf<Record>::spec.storedPlan(row, [&slots] { return planOf(slots); }));
+  }
 
   const RowValues* valuesOf(const DAO* record) override {
-    record_ = dynamic_cast<const Record*>(record);
+    record_ = recordOf<Record>(record);
     return record_ ? this : nullptr;
   }
   const std::string& tableName() const override { return this->entityInnerName; }
@@ -226,9 +291,10 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
   const std::string& columnName(int slot) const override {
     return TableOf<Record>::spec.columns[static_cast<std::size_t>(slot)].name();
   }
-  RowValue valueAt(int slot) const override {
-    return TableOf<Record>::spec.columns[static_cast<std::size_t>(slot)].valueOf(*record_);
+  void bindValues(RowBinder& binder) const override {
+    for (const Column<Record>& column : TableOf<Record>::spec.columns) column.bindTo(binder, *record_);
   }
+  const void* fixedColumns() const override { return &TableOf<Record>::spec.columns; }
 
  private:
   const Record* record_ = nullptr;
@@ -244,28 +310,32 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
       column.fromText(record, row.colValue[slot]);
     }
   };
+  // Read with one call into storage; valid while the row is.
   struct StoredSlots {
+    explicit StoredSlots(const StoredRow& stored) : row(stored) { row.readValues(values); }
     const StoredRow& row;
+    StoredValue values[kTableDataColumns];  // a stored row holds no more
     int count() const { return row.columnCount(); }
     const std::string& name(int slot) const { return row.columnName(slot); }
-    int id(int slot) const { return storedInt(row, slot); }
-    void fill(const Column<Record>& column, Record& record, int slot) const { column.fromStored(record, row, slot); }
+    int id(int slot) const { return storedId(row, slot, values[slot]); }
+    void fill(const Column<Record>& column, Record& record, int slot) const {
+      column.fromStored(record, row, slot, values[slot]);
+    }
   };
 
   // Each column takes the value of the first slot that carries its exact
-  // name; a column no slot names reads as "".
+  // name, and the id that of the first slot named "id"; a column no slot
+  // names reads as "".
   template <class Slots>
-  static DAO* fromRow(const Slots& slots) {
+  static ReadPlan<Record> planOf(const Slots& slots) {
     const TableSpec<Record>& spec = TableOf<Record>::spec;
-    auto* record = new Record();
+    ReadPlan<Record> plan;
     std::bitset<kTableDataColumns> filled;  // a row holds no more columns than that
-    bool idFilled = false;
     for (int slot = 0; slot < slots.count(); ++slot) {
       const std::string& name = slots.name(slot);
       if (name.empty()) continue;
       if (name.size() == 2 && name == "id") {
-        if (!idFilled) record->id = slots.id(slot);
-        idFilled = true;
+        if (plan.idSlot < 0) plan.idSlot = slot;
         continue;
       }
       const std::ptrdiff_t found = spec.columnAt(slot, name);
@@ -273,12 +343,20 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
       const auto column = static_cast<std::size_t>(found);
       if (filled[column]) continue;
       filled[column] = true;
-      slots.fill(spec.columns[column], *record, slot);
+      plan.reads.emplace_back(slot, &spec.columns[column]);
     }
-    if (!idFilled) record->id = StringHelper::string2int("");
     for (std::size_t i = 0; i < spec.columns.size(); ++i) {
-      if (!filled[i]) spec.columns[i].fromText(*record, std::string());
+      if (!filled[i]) plan.unread.push_back(&spec.columns[i]);
     }
+    return plan;
+  }
+
+  template <class Slots>
+  static DAO* fromRow(const Slots& slots, const ReadPlan<Record>& plan) {
+    auto* record = new Record();
+    record->id = plan.idSlot >= 0 ? slots.id(plan.idSlot) : StringHelper::string2int("");
+    for (const auto& read : plan.reads) slots.fill(*read.second, *record, read.first);
+    for (const Column<Record>* column : plan.unread) column->fromText(*record, std::string());
     return record;
   }
 };
@@ -286,7 +364,7 @@ class TableMapper final : public MapperBaseOf<Record>, public TypedRowMapper, pu
 template <class Record>
 void appendFound(std::list<DAO*>& found, std::list<Record*>& records) {
   for (DAO* record : found) {
-    if (auto* typed = dynamic_cast<Record*>(record)) records.push_back(typed);
+    if (Record* typed = recordOf<Record>(record)) records.push_back(typed);
     else delete record;
   }
 }
@@ -335,7 +413,7 @@ ResultMsg TableRecord<Record, Base>::FindByID(int id, Record*& record) {
   DAO* found = nullptr;
   ResultMsg result = DAOFinder().findByID(TableOf<Record>::spec.className, id, found);
   if (found) {
-    if (auto* typed = dynamic_cast<Record*>(found)) record = typed;
+    if (Record* typed = recordOf<Record>(found)) record = typed;
     else delete found;
   }
   return result;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace MarvaneSpace {
 namespace {
@@ -12,9 +13,18 @@ std::map<std::string, const RegisteredTable*>& tables() {
   return byClassName;
 }
 
+// The same, hashed: every finder looks its class up.
+std::unordered_map<std::string, const RegisteredTable*>& index() {
+  static std::unordered_map<std::string, const RegisteredTable*> byClassName;
+  return byClassName;
+}
+
 }  // namespace
 
-void TableRegistry::add(const RegisteredTable* table) { tables()[table->className] = table; }
+void TableRegistry::add(const RegisteredTable* table) {
+  tables()[table->className] = table;
+  index()[table->className] = table;
+}
 
 std::vector<const RegisteredTable*> TableRegistry::all() {
   std::vector<const RegisteredTable*> list;
@@ -23,8 +33,8 @@ std::vector<const RegisteredTable*> TableRegistry::all() {
 }
 
 const RegisteredTable* TableRegistry::find(const std::string& className) {
-  auto it = tables().find(className);
-  return it == tables().end() ? nullptr : it->second;
+  auto it = index().find(className);
+  return it == index().end() ? nullptr : it->second;
 }
 
 }  // namespace MarvaneSpace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "MVNService/StoredRow.h"
 #include "MVNService/StringHelper.h"
 #include "ModelCatalog.h"
+#include "NumberText.h"
 #include "SessionCore.h"
 #include "SqlConditions.h"
 
@@ -47,37 +49,29 @@ class TextRow final : public RowValues {
   const std::string& tableName() const override { return row_.tableName; }
   int columnCount() const override { return row_.colCount; }
   const std::string& columnName(int slot) const override { return row_.colName[slot]; }
-
-  RowValue valueAt(int slot) const override {
-    const std::string& text = row_.colValue[slot];
-    RowValue value;
-    value.text = &text;
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    if (text.empty()) return value;
-    if (row_.colType[slot] == kColumnInteger) {
-      const auto parsed = std::from_chars(begin, end, value.integer);
-      if (parsed.ec == std::errc() && parsed.ptr == end) value.kind = RowValue::kInteger;
-    } else if (row_.colType[slot] == kColumnDouble) {
-      const auto parsed = std::from_chars(begin, end, value.real);
-      if (parsed.ec == std::errc() && parsed.ptr == end) value.kind = RowValue::kDouble;
-    }
-    return value;
+  void bindValues(RowBinder& binder) const override {
+    for (int slot = 0; slot < row_.colCount; ++slot) bindValue(binder, slot);
   }
 
  private:
+  void bindValue(RowBinder& binder, int slot) const {
+    const std::string& text = row_.colValue[slot];
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (!text.empty() && row_.colType[slot] == kColumnInteger) {
+      std::int64_t integer = 0;
+      const auto parsed = std::from_chars(begin, end, integer);
+      if (parsed.ec == std::errc() && parsed.ptr == end) return binder.integer(integer);
+    } else if (!text.empty() && row_.colType[slot] == kColumnDouble) {
+      double real = 0.0;
+      const auto parsed = std::from_chars(begin, end, real);
+      if (parsed.ec == std::errc() && parsed.ptr == end) return binder.real(real);
+    }
+    binder.text(text);
+  }
+
   const ITableData& row_;
 };
-
-BoundValue boundValue(const RowValue& value) {
-  BoundValue bound;
-  switch (value.kind) {
-    case RowValue::kInteger: bound.kind = BoundValue::kInteger; bound.integer = value.integer; break;
-    case RowValue::kDouble: bound.kind = BoundValue::kDouble; bound.real = value.real; break;
-    case RowValue::kText: bound = BoundValue::textOf(*value.text); break;
-  }
-  return bound;
-}
 
 bool namesColumns(const RowValues& row, const std::vector<std::string>& columns) {
   if (row.columnCount() < 0 || static_cast<std::size_t>(row.columnCount()) != columns.size()) return false;
@@ -93,25 +87,94 @@ std::vector<std::string> columnNames(const RowValues& row) {
   return names;
 }
 
-// The statement `head` makes for a table of the file, followed by the WHERE
-// clause of `conditions`, whose values go to `values`.
-ResultMsg conditionedSql(SessionCore& core, const std::string& table, const std::list<IQueryCondition>& conditions,
-                         const std::function<std::string(const TableInfo&)>& head, const TableInfo*& info,
-                         std::string& sql, std::vector<BoundValue>& values) {
-  ResultMsg result = core.requireTable(table, info);
-  if (result.code != 0) return result;
-  sql = head(*info);
-  return appendWhere(table, *info, conditions, sql, values);
+// What names a statement of `kind` over `table`: the conditions' columns,
+// operations and connectors and the ordering, but not the values. Each field
+// goes in as its size and its bytes, so that no two lists of fields make the
+// same key; the key is written in place, since it is made for every call.
+void makeKey(std::string& key, char kind, const std::string& table, const std::list<IQueryCondition>& conditions,
+             const IOrderClause* order) {
+  std::size_t size = 1 + 2 * sizeof(std::uint32_t) + table.size();
+  for (const IQueryCondition& condition : conditions) {
+    size += 3 * sizeof(std::uint32_t) + condition.column.size() + condition.operation.size() +
+            condition.connector.size();
+  }
+  if (order) size += 2 * sizeof(std::uint32_t) + order->direction.size() + order->column.size();
+  key.resize(size);
+  char* out = key.data();
+  *out++ = kind;
+  const auto put = [&out](const void* bytes, std::size_t count) {
+    if (count > 0) std::memcpy(out, bytes, count);
+    out += count;
+  };
+  const auto field = [&put](const std::string& text) {
+    const auto length = static_cast<std::uint32_t>(text.size());
+    put(&length, sizeof length);
+    put(text.data(), text.size());
+  };
+  field(table);
+  const auto count = static_cast<std::uint32_t>(conditions.size());
+  put(&count, sizeof count);
+  for (const IQueryCondition& condition : conditions) {
+    field(condition.column);
+    field(condition.operation);
+    field(condition.connector);
+  }
+  if (order) {
+    field(order->direction);
+    field(order->column);
+  }
 }
 
-ResultMsg runChange(SessionCore& core, const std::string& sql, const std::vector<BoundValue>& values,
-                    const std::string& what) {
+// How a statement over a table is made: `head(table)`, the WHERE clause of
+// the conditions, the ORDER BY clause when `ordered`, then `tail`.
+struct StatementForm {
+  char kind;
+  std::function<std::string(const TableInfo&)> head;
+  bool ordered = false;
+  const char* tail = "";
+};
+
+// The statement of `form` over `table` with `conditions` (and `order`), from
+// `cache`; made, checked and prepared the first time this shape comes. The
+// conditions' values are bound after the first `firstValue` parameters.
+ResultMsg conditionedStatement(SessionCore& core, ConditionedStatements& cache, const StatementForm& form,
+                               const std::string& table, const std::list<IQueryCondition>& conditions,
+                               const IOrderClause* order, int firstValue, ConditionedStatement*& statement) {
+  std::string& key = core.keyScratch;
+  makeKey(key, form.kind, table, conditions, form.ordered ? order : nullptr);
+  auto found = cache.find(key);
+  if (found == cache.end()) {
+    const TableInfo* info = nullptr;
+    ResultMsg result = core.requireTable(table, info);
+    if (result.code != 0) return result;
+    std::string sql = form.head(*info);
+    std::vector<BoundValue> values(static_cast<std::size_t>(firstValue));  // numbers the WHERE parameters on
+    result = appendWhere(table, *info, conditions, sql, values);
+    if (result.code == 0 && form.ordered) result = appendOrder(table, *info, order, sql);
+    if (result.code != 0) return result;
+    sql += form.tail;
+    sqlite3_stmt* made = nullptr;
+    const int rc = sqlite3_prepare_v3(core.db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                      &made, nullptr);
+    if (rc != SQLITE_OK) return core.error(rc, "cannot prepare statement");
+    found = cache.emplace(key, ConditionedStatement{Statement(made), std::move(sql), info}).first;
+  }
+  statement = &found->second;
+  int index = firstValue;
+  for (const IQueryCondition& condition : conditions) {
+    BoundValue value;
+    ResultMsg result = parseConditionValue(condition.value, value);
+    if (result.code == 0) result = core.bind(statement->stmt.get(), ++index, value);
+    if (result.code != 0) return result;
+  }
+  return {};
+}
+
+// Runs a bound statement that changes rows, inside the write transaction.
+ResultMsg runChange(SessionCore& core, sqlite3_stmt* stmt, const std::string& sql, const std::string& what) {
   ResultMsg result = core.beginWrite();
   if (result.code != 0) return result;
-  sqlite3_stmt* stmt = nullptr;
-  result = core.prepareBound(sql, values, stmt);
-  if (result.code != 0) return result;
-  int rc = sqlite3_step(stmt);
+  const int rc = sqlite3_step(stmt);
   sqlite3_reset(stmt);
   if (rc != SQLITE_DONE) return core.writeFailed(rc, what);
   core.notePending(sql);
@@ -125,6 +188,28 @@ bool isVersionSuffix(const std::string& name, std::size_t underscore) {
 }
 
 }  // namespace
+
+void RowBinder::integer(std::int64_t value) {
+  const int rc = sqlite3_bind_int64(stmt_, next_++, value);
+  if (rc != SQLITE_OK && refused_ == 0) refused_ = rc;
+}
+
+void RowBinder::real(double value) {
+  const int rc = std::isnan(value) ? sqlite3_bind_text(stmt_, next_++, kNaNText, sizeof kNaNText - 1, SQLITE_STATIC)
+                                   : sqlite3_bind_double(stmt_, next_++, value);
+  if (rc != SQLITE_OK && refused_ == 0) refused_ = rc;
+}
+
+void RowBinder::text(const std::string& value) {
+  const int rc = sqlite3_bind_text64(stmt_, next_++, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+  if (rc != SQLITE_OK && refused_ == 0) refused_ = rc;
+}
+
+ResultMsg InstanceDataManager::bindRow(SessionCore& core, sqlite3_stmt* stmt, const RowValues& row) {
+  RowBinder binder(stmt);
+  row.bindValues(binder);
+  return binder.refused_ != 0 ? core.error(binder.refused_, "cannot bind a value") : ResultMsg{};
+}
 
 InstanceDataManager::InstanceDataManager(MVNSession* session, bool keepsSession)
     : dataManager(session, keepsSession) {}
@@ -147,59 +232,74 @@ ResultMsg InstanceDataManager::writableRow(const RowValues& row, const TableInfo
   return {};
 }
 
-ResultMsg InstanceDataManager::checkedRow(const RowValues& row, bool forInsert, const TableInfo*& table,
-                                          RowStatement*& statement) {
+ResultMsg InstanceDataManager::rowStatement(const RowValues& row, bool forInsert, RowStatement*& statement) {
   if (!session_) return noSession();
   SessionCore& core = *session_->core_;
   auto& cache = forInsert ? core.inserts : core.updates;
+  const void* fixed = row.fixedColumns();
   // The columns of the statement made last for the table were checked when
   // it was made; a row naming the same ones needs no look-up per column.
   auto made = cache.find(row.tableName());
-  if (made != cache.end() && !made->second.text.empty() && namesColumns(row, made->second.columns)) {
-    statement = &made->second;
-    return core.requireTable(row.tableName(), table);
+  if (made != cache.end() && !made->second.text.empty()) {
+    RowStatement& known = made->second;
+    if (fixed && fixed == known.fixedColumns) {
+      statement = &known;
+      return {};
+    }
+    if (namesColumns(row, known.columns)) {
+      if (fixed) known.fixedColumns = fixed;
+      statement = &known;
+      return {};
+    }
   }
-  statement = nullptr;
-  return writableRow(row, table);
-}
-
-ResultMsg InstanceDataManager::addITableData(ITableData row, int /*mode*/) { return addRowValues(TextRow(row)); }
-
-ResultMsg InstanceDataManager::addRowValues(const RowValues& row) {
   const TableInfo* table = nullptr;
-  RowStatement* known = nullptr;
-  ResultMsg result = checkedRow(row, true, table, known);
+  ResultMsg result = writableRow(row, table);
   if (result.code != 0) return result;
-  SessionCore& core = *session_->core_;
-  result = core.beginWrite();
-  if (result.code != 0) return result;
-
-  const std::string& tableName = row.tableName();
-  RowStatement& insert = known ? *known : core.inserts[tableName];
+  RowStatement& fresh = cache[row.tableName()];
+  fresh = RowStatement();
   const int count = row.columnCount();
-  if (!known) {
-    std::string sql = "INSERT INTO " + quoteIdentifier(tableName) + " (";
+  std::string sql;
+  if (forInsert) {
+    sql = "INSERT INTO " + quoteIdentifier(row.tableName()) + " (";
     std::string params;
     for (int i = 0; i < count; ++i) {
       sql += (i ? ", " : "") + quoteIdentifier(row.columnName(i));
       params += i ? ", ?" : "?";
     }
     sql += ") VALUES (" + params + ")";
-    sqlite3_finalize(insert.stmt);
-    insert.stmt = nullptr;
-    insert.text.clear();
-    int rc = sqlite3_prepare_v3(core.db, sql.c_str(), static_cast<int>(sql.size()),
-                                SQLITE_PREPARE_PERSISTENT, &insert.stmt, nullptr);
-    if (rc != SQLITE_OK) return core.error(rc, "cannot prepare an insert into " + tableName);
-    insert.columns = columnNames(row);
-    insert.text = std::move(sql);
+    sqlite3_stmt* insert = nullptr;
+    const int rc = sqlite3_prepare_v3(core.db, sql.c_str(), static_cast<int>(sql.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &insert, nullptr);
+    if (rc != SQLITE_OK) return core.error(rc, "cannot prepare an insert into " + row.tableName());
+    fresh.insert = Statement(insert);
+  } else {
+    sql = "UPDATE " + quoteIdentifier(row.tableName()) + " SET ";
+    for (int i = 0; i < count; ++i) {
+      sql += (i ? ", " : "") + quoteIdentifier(row.columnName(i)) + " = ?" + std::to_string(i + 1);
+    }
   }
-  for (int i = 0; i < count; ++i) {
-    result = core.bind(insert.stmt, i + 1, boundValue(row.valueAt(i)));
-    if (result.code != 0) return result;
-  }
-  int rc = sqlite3_step(insert.stmt);
-  sqlite3_reset(insert.stmt);
+  fresh.columns = columnNames(row);
+  fresh.fixedColumns = fixed;
+  fresh.text = std::move(sql);
+  statement = &fresh;
+  return {};
+}
+
+ResultMsg InstanceDataManager::addITableData(ITableData row, int /*mode*/) { return addRowValues(TextRow(row)); }
+
+ResultMsg InstanceDataManager::addRowValues(const RowValues& row) {
+  RowStatement* insert = nullptr;
+  ResultMsg result = rowStatement(row, true, insert);
+  if (result.code != 0) return result;
+  SessionCore& core = *session_->core_;
+  result = core.beginWrite();
+  if (result.code != 0) return result;
+  sqlite3_stmt* stmt = insert->insert.get();
+  result = bindRow(core, stmt, row);
+  if (result.code != 0) return result;
+  int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  const std::string& tableName = row.tableName();
   if (rc != SQLITE_DONE) return core.writeFailed(rc, "cannot insert into " + tableName);
   const std::int64_t id = sqlite3_last_insert_rowid(core.db);
   if (!isPlatformId(id)) {
@@ -214,7 +314,7 @@ ResultMsg InstanceDataManager::addRowValues(const RowValues& row) {
     return idOutOfRange("the new row of " + tableName, id, "the insert is refused");
   }
   core.noteInserted(id);
-  core.notePending(insert.text);
+  core.notePending(insert->text);
   return {};
 }
 
@@ -231,17 +331,12 @@ ResultMsg InstanceDataManager::hasITableData(const std::string& table, const std
   found = false;
   if (!session_) return noSession();
   SessionCore& core = *session_->core_;
-  const TableInfo* info = nullptr;
-  std::string sql;
-  std::vector<BoundValue> values;
-  ResultMsg result = conditionedSql(
-      core, table, conditions, [&table](const TableInfo&) { return "SELECT 1 FROM " + quoteIdentifier(table); }, info,
-      sql, values);
+  static const StatementForm kExists{
+      'E', [](const TableInfo& info) { return "SELECT 1 FROM " + info.quotedName; }, false, " LIMIT 1"};
+  ConditionedStatement* statement = nullptr;
+  ResultMsg result = conditionedStatement(core, core.conditioned, kExists, table, conditions, nullptr, 0, statement);
   if (result.code != 0) return result;
-  sql += " LIMIT 1";
-  sqlite3_stmt* stmt = nullptr;
-  result = core.prepareBound(sql, values, stmt);
-  if (result.code != 0) return result;
+  sqlite3_stmt* stmt = statement->stmt.get();
   const int rc = sqlite3_step(stmt);
   sqlite3_reset(stmt);
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) return core.error(rc, "cannot read " + table);
@@ -254,22 +349,15 @@ ResultMsg InstanceDataManager::readStoredRows(const std::string& table, const st
                                               const std::function<bool(const StoredRow&)>& onRow) {
   if (!session_) return noSession();
   SessionCore& core = *session_->core_;
-  const TableInfo* info = nullptr;
-  std::string sql;
-  std::vector<BoundValue> values;
-  ResultMsg result = conditionedSql(
-      core, table, conditions, [](const TableInfo& read) { return read.selectSql; }, info, sql, values);
+  static const StatementForm kRead{'R', [](const TableInfo& read) { return read.selectSql; }, true, ""};
+  ConditionedStatement* statement = nullptr;
+  ResultMsg result = conditionedStatement(core, core.conditioned, kRead, table, conditions, order, 0, statement);
   if (result.code != 0) return result;
-  if (info->readNames.size() > static_cast<std::size_t>(kTableDataColumns)) {
+  if (statement->table->readNames.size() > static_cast<std::size_t>(kTableDataColumns)) {
     return {1, "table " + table + " has more columns than a row holds"};
   }
-  result = appendOrder(table, *info, order, sql);
-  if (result.code != 0) return result;
-  sqlite3_stmt* stmt = nullptr;
-  result = core.prepareBound(sql, values, stmt);
-  if (result.code != 0) return result;
-
-  const StoredRow row(stmt, table, *info);
+  sqlite3_stmt* stmt = statement->stmt.get();
+  const StoredRow row(stmt, table, *statement->table);
   int rc;
   ResultMsg refused;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -295,28 +383,19 @@ ResultMsg InstanceDataManager::updateITableData(ITableData row, std::list<IQuery
 }
 
 ResultMsg InstanceDataManager::updateRowValues(const RowValues& row, const std::list<IQueryCondition>& conditions) {
-  const TableInfo* table = nullptr;
-  RowStatement* known = nullptr;
-  ResultMsg result = checkedRow(row, false, table, known);
+  RowStatement* update = nullptr;
+  ResultMsg result = rowStatement(row, false, update);
   if (result.code != 0) return result;
   SessionCore& core = *session_->core_;
-  const std::string& tableName = row.tableName();
+  const StatementForm form{'U', [update](const TableInfo&) { return update->text; }};
+  ConditionedStatement* statement = nullptr;
   const int count = row.columnCount();
-  if (!known) {
-    known = &core.updates[tableName];
-    known->columns = columnNames(row);
-    known->text = "UPDATE " + quoteIdentifier(tableName) + " SET ";
-    for (int i = 0; i < count; ++i) {
-      known->text += (i ? ", " : "") + quoteIdentifier(row.columnName(i)) + " = ?" + std::to_string(i + 1);
-    }
-  }
-  std::string sql = known->text;
-  std::vector<BoundValue> values;
-  values.reserve(static_cast<std::size_t>(count) + conditions.size());
-  for (int i = 0; i < count; ++i) values.push_back(boundValue(row.valueAt(i)));
-  result = appendWhere(tableName, *table, conditions, sql, values);
+  result = conditionedStatement(core, update->updatesByShape, form, row.tableName(), conditions, nullptr, count,
+                                statement);
   if (result.code != 0) return result;
-  return runChange(core, sql, values, "cannot update " + tableName);
+  result = bindRow(core, statement->stmt.get(), row);
+  if (result.code != 0) return result;
+  return runChange(core, statement->stmt.get(), statement->text, "cannot update " + row.tableName());
 }
 
 ResultMsg InstanceDataManager::deleteITableDataById(std::string table, int id) {
@@ -332,14 +411,11 @@ ResultMsg InstanceDataManager::deleteITableDataByCondition(std::string table,
                                                            std::list<IQueryCondition> conditions) {
   if (!session_) return noSession();
   SessionCore& core = *session_->core_;
-  const TableInfo* info = nullptr;
-  std::string sql;
-  std::vector<BoundValue> values;
-  ResultMsg result = conditionedSql(
-      core, table, conditions, [&table](const TableInfo&) { return "DELETE FROM " + quoteIdentifier(table); }, info,
-      sql, values);
+  static const StatementForm kDelete{'D', [](const TableInfo& info) { return "DELETE FROM " + info.quotedName; }};
+  ConditionedStatement* statement = nullptr;
+  ResultMsg result = conditionedStatement(core, core.conditioned, kDelete, table, conditions, nullptr, 0, statement);
   if (result.code != 0) return result;
-  return runChange(core, sql, values, "cannot delete from " + table);
+  return runChange(core, statement->stmt.get(), statement->text, "cannot delete from " + table);
 }
 
 ResultMsg InstanceDataManager::getMNormalColInnerNameByName(std::string table, std::string name,
@@ -415,7 +491,10 @@ ResultMsg InstanceDataManager::updateIBlobTableData(std::string table, std::stri
   const BoundValue row = integerValue(id);
   const std::string sql = "UPDATE " + quoteIdentifier(table) + " SET " + quoteIdentifier(column) +
                           " = ?1 WHERE id = ?2";
-  result = runChange(core, sql, {value, row}, "cannot write a blob of " + table);
+  sqlite3_stmt* stmt = nullptr;
+  result = core.prepareBound(sql, {value, row}, stmt);
+  if (result.code != 0) return result;
+  result = runChange(core, stmt, sql, "cannot write a blob of " + table);
   if (result.code == 0 && sqlite3_changes(core.db) == 0) {
     return {1, "no row " + std::to_string(id) + " in table " + table};
   }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <mutex>
@@ -20,6 +21,8 @@ namespace {
 
 constexpr std::size_t kSqlTextLimit = 8192;
 constexpr const char* kMetaTable = "MVN_Meta";
+
+std::atomic<std::uint64_t> lastLayout{0};
 
 }  // namespace
 
@@ -225,11 +228,12 @@ ResultMsg SessionCore::bind(sqlite3_stmt* stmt, int index, const BoundValue& val
       rc = std::isnan(value.real) ? sqlite3_bind_text(stmt, index, kNaNText, sizeof kNaNText - 1, SQLITE_STATIC)
                                   : sqlite3_bind_double(stmt, index, value.real);
       break;
-    case BoundValue::kText: {
-      const std::string& text = value.text ? *value.text : value.ownText;
-      rc = sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    case BoundValue::kText:
+      rc = value.text ? sqlite3_bind_text64(stmt, index, value.text->data(), value.text->size(), SQLITE_STATIC,
+                                            SQLITE_UTF8)
+                      : sqlite3_bind_text64(stmt, index, value.ownText.data(), value.ownText.size(),
+                                            SQLITE_TRANSIENT, SQLITE_UTF8);
       break;
-    }
     case BoundValue::kBlob:
       rc = value.blobBytes > 0 ? sqlite3_bind_blob(stmt, index, value.blob, value.blobBytes, SQLITE_STATIC)
                                : sqlite3_bind_null(stmt, index);
@@ -339,8 +343,9 @@ ResultMsg SessionCore::writeIdentity(const FileIdentity& fileIdentity) {
 }
 
 void SessionCore::finalizeStatements() {
-  for (auto& entry : inserts) sqlite3_finalize(entry.second.stmt);
   inserts.clear();
+  updates.clear();
+  conditioned.clear();
   statements_.clear();
 }
 
@@ -389,8 +394,14 @@ ResultMsg SessionCore::loadSchema() {
       table.readTypes.push_back(column.kind);
       table.selectSql += ", " + quoteIdentifier(column.name);
     }
-    table.selectSql += " FROM " + quoteIdentifier(name);
+    table.quotedName = quoteIdentifier(name);
+    table.selectSql += " FROM " + table.quotedName;
+    table.layout = ++lastLayout;
   }
+  // The statements kept for tables refer to the schema they were made for.
+  inserts.clear();
+  updates.clear();
+  conditioned.clear();
   schema = std::move(loaded);
   return {};
 }

@@ -31,6 +31,10 @@ struct TableInfo {
   std::vector<std::string> readNames;
   std::vector<int> readTypes;
   std::string selectSql;  // "SELECT id, ... FROM table"
+  std::string quotedName;
+  // Tells this load of the table from every other of any file: rows of one
+  // layout have the same columns in the same slots.
+  std::uint64_t layout = 0;
 
   const ColumnSchema* find(const std::string& column) const {
     auto it = position.find(column);
@@ -102,14 +106,27 @@ struct BoundValue {
   }
 };
 
-// The last insert and the last update text of a table, kept with the
-// columns they name, so that a batch of rows of one table makes and checks
-// them once. The insert is prepared here; the update text goes on to the
-// statement cache with the conditions of each call.
+// A statement made of a head and a shape of conditions and ordering: the
+// conditions' columns, operations and connectors, but not their values,
+// which are bound at each use. Made, checked and prepared the first time a
+// table sees that shape.
+struct ConditionedStatement {
+  Statement stmt;
+  std::string text;
+  const TableInfo* table = nullptr;
+};
+using ConditionedStatements = std::unordered_map<std::string, ConditionedStatement>;
+
+// The last insert and the last update of a table, kept with the columns
+// they name, so that a batch of rows of one table makes and checks them
+// once; a row whose columns are a fixed list (RowValues::fixedColumns) is
+// checked by that list alone.
 struct RowStatement {
   std::vector<std::string> columns;
-  std::string text;
-  sqlite3_stmt* stmt = nullptr;
+  const void* fixedColumns = nullptr;
+  std::string text;                    // the insert, or the update without its WHERE clause
+  Statement insert;
+  ConditionedStatements updatesByShape;  // the update with each shape of conditions
 };
 
 // The connection behind one session: statements, the pending transaction,
@@ -129,7 +146,9 @@ struct SessionCore {
   // prepare, then bind values[i] to parameter i + 1.
   ResultMsg prepareBound(const std::string& sql, const std::vector<BoundValue>& values, sqlite3_stmt*& stmt);
   ResultMsg exec(const std::string& sql);
+  // A borrowed text is bound in place, a text of the value's own is copied.
   ResultMsg bind(sqlite3_stmt* stmt, int index, const BoundValue& value);
+
   // Starts the write transaction unless one is open; refuses while the
   // session is broken, and after a lost batch until the next commit.
   ResultMsg beginWrite();
@@ -165,9 +184,12 @@ struct SessionCore {
   FileIdentity identity;
   std::map<std::string, TableInfo> schema;
 
-  // Per table; see RowStatement.
+  // Per table; see RowStatement. Emptied whenever the schema is loaded.
   std::unordered_map<std::string, RowStatement> inserts;
   std::unordered_map<std::string, RowStatement> updates;
+  // Reads, checks and deletes by their kind, table and shape; see ConditionedStatement.
+  ConditionedStatements conditioned;
+  std::string keyScratch;              // the key being looked up, built without allocating
 
  private:
   void clearPending();

@@ -2,11 +2,15 @@
 
 #include <cctype>
 #include <charconv>
+#include <string_view>
 
 #include "MVNService/StringHelper.h"
 
 namespace MarvaneSpace {
 namespace {
+
+// The blanks StringHelper::TrimSpace removes.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 std::string normalizedWords(const std::string& text) {
   std::string words;
@@ -49,8 +53,10 @@ ResultMsg columnOf(const std::string& tableName, const TableInfo& table, const s
 }  // namespace
 
 ResultMsg parseConditionValue(const std::string& text, BoundValue& value) {
-  std::string trimmed = text;
-  StringHelper::TrimSpace(trimmed);
+  // Trimmed as StringHelper::TrimSpace trims, without a copy: every read by id comes here.
+  std::string_view trimmed = text;
+  while (!trimmed.empty() && isBlank(trimmed.front())) trimmed.remove_prefix(1);
+  while (!trimmed.empty() && isBlank(trimmed.back())) trimmed.remove_suffix(1);
   if (!trimmed.empty() && trimmed.front() == '\'') {
     if (trimmed.size() < 2 || trimmed.back() != '\'') return {1, "unterminated text literal: " + text};
     value.kind = BoundValue::kText;

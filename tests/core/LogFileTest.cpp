@@ -117,6 +117,30 @@ TEST_F(LogFileTest, AFileFoundFullRollsOverAtItsFirstLine) {
   EXPECT_EQ(bytesOf(path_), log_->lines()[1]);
 }
 
+// Lines wait in a buffer of 64 KiB: those that fill it go out together, a
+// line longer than the buffer goes out whole, and every line reaches the
+// file in order, made of its pieces as one text would make it.
+TEST_F(LogFileTest, BufferedLinesReachTheFileWholeAndInOrder) {
+  logTo(path_, 1 << 24);
+  log_->clear();
+  LogManager* logger = MarvaneNew::LOGGER();
+  const std::string piece(1000, 'p');
+  for (int i = 0; i < 70; ++i) logger->appendMsg({"RUN:", piece, std::to_string(i)});
+  const std::size_t filled = bytesOf(path_).size();
+  EXPECT_GT(filled, 60000u);  // the full buffer went out in one piece,
+  EXPECT_LE(filled, 65536u);  // the lines that did not fit wait
+  logger->appendMsg(std::string(100000, 'L'));
+  logger->appendMsg("after the long line");
+  logger->flush();
+
+  std::string expected;
+  for (const std::string& line : log_->lines()) expected += line;
+  EXPECT_EQ(bytesOf(path_), expected);
+  ASSERT_EQ(log_->lines().size(), 72u);
+  EXPECT_NE(log_->lines()[5].find(" MSG RUN:" + piece + "5\n"), std::string::npos);
+  EXPECT_EQ(log_->lines()[70].size(), log_->lines()[71].size() - std::string("after the long line").size() + 100000);
+}
+
 TEST(LogFileLimit, IsASettingOfTheServiceWithADefault) {
   ScratchFolder scratch;
   const char* saved = std::getenv("MVN_LOG_LIMIT");

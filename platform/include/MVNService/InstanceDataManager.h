@@ -11,12 +11,15 @@
 #include "MVNService/PlatformTypes.h"
 #include "MVNService/dataManager.h"
 
+struct sqlite3_stmt;
+
 namespace MarvaneSpace {
 
 class RowValues;
 class StoredRow;
 struct TableInfo;
 struct RowStatement;
+struct SessionCore;
 
 // Reads and changes the rows of one session's file. Conditions name stored
 // columns ("id" or a column of the table); their operation must be one of
@@ -101,9 +104,11 @@ class MVN_SERVICE_API InstanceDataManager : public dataManager {
   InstanceDataManager(MVNSession* session, bool keepsSession);
   // Checks that the row names columns of a table of the open file.
   ResultMsg writableRow(const RowValues& row, const TableInfo*& table);
-  // writableRow, or the statement kept for the table when the row names the
-  // columns it was made for (null otherwise).
-  ResultMsg checkedRow(const RowValues& row, bool forInsert, const TableInfo*& table, RowStatement*& statement);
+  // The insert or update statement kept for the row's table, made anew
+  // (after writableRow) when the row names other columns than it was made for.
+  ResultMsg rowStatement(const RowValues& row, bool forInsert, RowStatement*& statement);
+  // Binds the row's values to the first parameters of `stmt`.
+  static ResultMsg bindRow(SessionCore& core, sqlite3_stmt* stmt, const RowValues& row);
   std::vector<double> blobBuffer_;
 };
 

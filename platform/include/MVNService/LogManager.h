@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "MVNService/MVNExport.h"
 
@@ -31,6 +33,8 @@ class MVN_SERVICE_API LogManager {
   LogManager& operator=(const LogManager&) = delete;
 
   void appendMsg(const std::string& text);
+  // appendMsg of the pieces joined, without making the joined text first.
+  void appendMsg(std::initializer_list<std::string_view> pieces);
   void appendError(const std::string& location, const std::string& message);
   void appendError(int code, const std::string& location, const std::string& message);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,17 @@ struct sqlite3_stmt;
 namespace MarvaneSpace {
 
 struct TableInfo;
+
+// A value as storage holds it. A text (or the bytes of a blob) is borrowed
+// from storage and valid only during the call the row is handed to.
+struct StoredValue {
+  enum Kind { kInteger, kDouble, kText, kNull };
+  Kind kind;
+  std::int64_t integer;
+  double real;
+  const char* chars;
+  std::size_t size;
+};
 
 // The row a read stands on, before its values are written as text: what
 // getITableData puts into an ITableData, read straight from storage. Valid
@@ -26,6 +38,11 @@ class MVN_SERVICE_API StoredRow {
   // `value` untouched, when it is stored otherwise.
   bool integerAt(int slot, std::int64_t& value) const;
   bool doubleAt(int slot, double& value) const;
+  // The value of every slot below columnCount() into values[slot], in one call.
+  void readValues(StoredValue* values) const;
+  // Rows of equal layout, from any read, have the same columns in the same
+  // slots; a reader may work out once where each column's value is.
+  std::uint64_t layout() const;
   // Fills `row` as getITableData fills each of its rows.
   void toTableData(ITableData& row) const;
 

@@ -24,12 +24,6 @@ namespace {
 
 std::string pendingSql() { return MarvaneNew::getCurrentWorkDBIDM()->getPSession()->sqlText; }
 
-std::string conditionsText(const std::list<IQueryCondition>& conditions) {
-  std::string text;
-  for (const IQueryCondition& c : conditions) text += "[" + c.column + "|" + c.operation + "|" + c.value + "|" + c.connector + "]";
-  return text;
-}
-
 template <class Record>
 std::vector<std::unique_ptr<Record>> owned(std::list<Record*>& records) {
   std::vector<std::unique_ptr<Record>> all;

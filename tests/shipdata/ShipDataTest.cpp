@@ -67,12 +67,6 @@ static_assert(HasFindByID<BasicDataDAO>::value && HasFindByID<FrameTableDAO>::va
 
 std::string pendingSql() { return MarvaneNew::getCurrentWorkDBIDM()->getPSession()->sqlText; }
 
-std::string conditionsText(const std::list<IQueryCondition>& conditions) {
-  std::string text;
-  for (const IQueryCondition& c : conditions) text += "[" + c.column + "|" + c.operation + "|" + c.value + "|" + c.connector + "]";
-  return text;
-}
-
 class ShipDataTest : public TestWorld {
  protected:
   void SetUp() override {

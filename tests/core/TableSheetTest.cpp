@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -232,6 +233,13 @@ TEST_P(TableSheetTest, EveryColumnIsStoredUnderItsOwnName) {
     }
   }
   sqlite3_finalize(select);
+}
+
+TEST(TableList, EveryListedTableIsDeclaredByTheLibrary) {
+  std::set<std::string> declared;
+  for (const RegisteredTable* table : libraryTables()) declared.insert(table->className);
+  for (const auto& listed : sheets()) EXPECT_EQ(declared.count(listed.first), 1u) << listed.first;
+  EXPECT_EQ(declared.size(), sheets().size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Declared, TableSheetTest, ::testing::ValuesIn(libraryTables()),

@@ -14,6 +14,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MVNService/StringHelper.h"
@@ -213,5 +214,114 @@ inline void expectTextKeptAsText(const TextColumnCase& c, const std::string& wor
     EXPECT_EQ(row.colValue[slot], text) << c.className;
   }
 }
+
+// An id-list pair: the text column it keeps, the table's other id-list
+// column (or null), and its writer and reader, called on a record of the
+// class.
+struct IdListCase {
+  const char* label;
+  const char* className;
+  const char* column;
+  const char* otherList;
+  ResultMsg (*save)(DAO& record, std::list<int> ids);
+  ResultMsg (*read)(DAO& record, std::list<int>& ids);
+};
+inline void PrintTo(const IdListCase& c, std::ostream* out) { *out << c.label; }
+
+template <class Record, ResultMsg (Record::*Save)(std::list<int>), ResultMsg (Record::*Read)(std::list<int>&)>
+IdListCase idListCase(const char* label, const char* className, const char* column, const char* otherList = nullptr) {
+  return {label, className, column, otherList,
+          [](DAO& record, std::list<int> ids) { return (dynamic_cast<Record&>(record).*Save)(std::move(ids)); },
+          [](DAO& record, std::list<int>& ids) { return (dynamic_cast<Record&>(record).*Read)(ids); }};
+}
+
+// Each column's value, read over a connection of its own.
+inline std::vector<std::string> storedColumns(const std::string& path, const std::string& table, const ITableData& row,
+                                              int id) {
+  std::vector<std::string> values;
+  for (int i = 0; i < row.colCount; ++i) {
+    std::string type;
+    values.push_back(storedValue(path, table, row.colName[i], id, type));
+  }
+  return values;
+}
+
+// The writer, on a new record whose every column holds a value of its own
+// (its list column a stale list), stores the list's text and the whole
+// record at once and gives the record its new id; the record that FindByID
+// reads back holds the same values, and its reader appends the saved ids
+// behind what the caller's list held. A second save updates that row.
+inline void expectIdListRoundTrips(const IdListCase& c, const std::string& workPath) {
+  const std::string table = innerNameOf(c.className);
+  const struct {
+    std::list<int> ids;
+    const char* text;
+  } lists[] = {{{12, 5, 40}, "12,5,40"}, {{8, 3, 8}, "8,3,8"}, {{-1, 7}, "-1,7"}, {{}, ""}};
+  for (const auto& list : lists) {
+    SCOPED_TRACE(std::string(c.label) + " '" + list.text + "'");
+    std::unique_ptr<DAO> record = recordOf(c.className);
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<Mapper> mapper(record->createMapper());
+    ITableData row;
+    mapper->toTableData(row, record.get());
+    for (int i = 0; i < row.colCount; ++i) {
+      if (row.colName[i] == c.column) {
+        row.colValue[i] = "99,98";
+      } else if (c.otherList && row.colName[i] == c.otherList) {
+        row.colValue[i] = "3,4";
+      } else {
+        row.colValue[i] = row.colType[i] == 1 ? StringHelper::int2String(60 + i)
+                          : row.colType[i] == 3 ? StringHelper::doubleTostring(i + 0.5)
+                                                : "text " + std::to_string(i);
+      }
+    }
+    record.reset(mapper->fromTableData(row));
+    record->id = -1;
+
+    const ResultMsg saved = c.save(*record, list.ids);
+    ASSERT_EQ(saved.code, 0) << saved.message;
+    ASSERT_GT(record->id, 0);
+    std::string type;
+    EXPECT_EQ(storedValue(workPath, table, c.column, record->id, type), list.text);
+    EXPECT_EQ(type, "text");
+    if (c.otherList) EXPECT_EQ(storedValue(workPath, table, c.otherList, record->id, type), "3,4");
+    ITableData written;
+    mapper->toTableData(written, record.get());
+    const std::vector<std::string> stored = storedColumns(workPath, table, written, record->id);
+
+    std::unique_ptr<DAO> readBack = foundByID(c.className, record->id);
+    ASSERT_NE(readBack, nullptr);
+    ITableData read;
+    mapper->toTableData(read, readBack.get());
+    for (int i = 0; i < written.colCount; ++i) {
+      EXPECT_EQ(read.colValue[i], written.colValue[i]) << written.colName[i];
+      const bool isDouble = written.colType[i] == 3;
+      EXPECT_EQ(isDouble ? StringHelper::doubleTostring(StringHelper::stringTodouble(stored[i])) : stored[i],
+                written.colValue[i])
+          << written.colName[i];
+    }
+    std::list<int> ids{99};
+    EXPECT_EQ(c.read(*readBack, ids).code, 0);
+    std::list<int> expected{99};
+    expected.insert(expected.end(), list.ids.begin(), list.ids.end());
+    EXPECT_EQ(ids, expected);
+
+    const int id = record->id;
+    ASSERT_EQ(c.save(*record, {21, 22}).code, 0);
+    EXPECT_EQ(record->id, id);
+    EXPECT_EQ(storedValue(workPath, table, c.column, id, type), "21,22");
+  }
+}
+
+// Names the tests of the case tables above: a case's label, or its class
+// (and column).
+struct CaseName {
+  std::string operator()(const ::testing::TestParamInfo<FinderCase>& info) const { return info.param.label; }
+  std::string operator()(const ::testing::TestParamInfo<IdListCase>& info) const { return info.param.label; }
+  std::string operator()(const ::testing::TestParamInfo<NameCase>& info) const { return info.param.className; }
+  std::string operator()(const ::testing::TestParamInfo<TextColumnCase>& info) const {
+    return std::string(info.param.className) + "_" + info.param.column;
+  }
+};
 
 }  // namespace MarvaneSpace

@@ -44,6 +44,12 @@ PlatformCalls::~PlatformCalls() { recorder = nullptr; }
 std::vector<PlatformCall> PlatformCalls::readsOf(const std::string& table) const { return callsOn(reads, table); }
 std::vector<PlatformCall> PlatformCalls::deletesOf(const std::string& table) const { return callsOn(deletes, table); }
 
+std::string conditionsText(const std::list<IQueryCondition>& conditions) {
+  std::string text;
+  for (const IQueryCondition& c : conditions) text += "[" + c.column + "|" + c.operation + "|" + c.value + "|" + c.connector + "]";
+  return text;
+}
+
 void PlatformCalls::failReadsOf(const std::string& table, const ResultMsg& readFailure) {
   failingTable = table;
   failure = readFailure;

@@ -42,4 +42,7 @@ class PlatformCalls {
   ResultMsg failure;
 };
 
+// The conditions as "[column|operation|value|connector]", one after another.
+std::string conditionsText(const std::list<IQueryCondition>& conditions);
+
 }  // namespace MarvaneSpace

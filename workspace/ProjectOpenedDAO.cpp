@@ -54,10 +54,9 @@ ResultMsg findByFolder(std::string folderPath, std::list<ProjectOpenedDAO*>& rec
     if (exact.code != 0) return exact;
   }
   StringHelper::string_replace(folderPath, ":", "%");
-  StringHelper::string_replace(folderPath, "'", "''");
   std::list<DAO*> found;
   ResultMsg result =
-      DAOFinder().findByOneAttr("ProjectOpenedDAO", "_folderPath", " like ", "'" + folderPath + "'", found, nullptr);
+      DAOFinder().findByOneAttr("ProjectOpenedDAO", "_folderPath", " like ", quotedLiteral(folderPath), found, nullptr);
   appendFound(found, records);
   return result;
 }

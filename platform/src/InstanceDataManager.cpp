@@ -25,6 +25,17 @@ namespace {
 
 ResultMsg noSession() { return {1, "the data manager has no open session"}; }
 
+// The blob column `column` of `table`, or why there is none.
+ResultMsg blobColumn(SessionCore& core, const std::string& table, const std::string& column,
+                     const ColumnSchema*& blob) {
+  const TableInfo* info = nullptr;
+  ResultMsg result = core.requireTable(table, info);
+  if (result.code != 0) return result;
+  blob = info->find(column);
+  if (!blob || blob->kind < kColumnCharBlob) return {1, "no blob column '" + column + "' in table " + table};
+  return {};
+}
+
 // Ids are ints, and a stored row's id is above 0.
 bool isPlatformId(std::int64_t id) { return id >= 1 && id <= INT32_MAX; }
 
@@ -439,11 +450,9 @@ ResultMsg InstanceDataManager::getIBlobTableData(std::string table, std::string 
                                                  double*& data, int& count) {
   if (!session_) return noSession();
   SessionCore& core = *session_->core_;
-  const TableInfo* info = nullptr;
-  ResultMsg result = core.requireTable(table, info);
+  const ColumnSchema* blob = nullptr;
+  ResultMsg result = blobColumn(core, table, column, blob);
   if (result.code != 0) return result;
-  const ColumnSchema* blob = info->find(column);
-  if (!blob || blob->kind < kColumnCharBlob) return {1, "no blob column '" + column + "' in table " + table};
   sqlite3_stmt* stmt = nullptr;
   result = core.prepare("SELECT " + quoteIdentifier(column) + " FROM " + quoteIdentifier(table) +
                             " WHERE id = ?1",
@@ -474,11 +483,9 @@ ResultMsg InstanceDataManager::updateIBlobTableData(std::string table, std::stri
                                                     int count, int id) {
   if (!session_) return noSession();
   SessionCore& core = *session_->core_;
-  const TableInfo* info = nullptr;
-  ResultMsg result = core.requireTable(table, info);
+  const ColumnSchema* blob = nullptr;
+  ResultMsg result = blobColumn(core, table, column, blob);
   if (result.code != 0) return result;
-  const ColumnSchema* blob = info->find(column);
-  if (!blob || blob->kind < kColumnCharBlob) return {1, "no blob column '" + column + "' in table " + table};
   if (count < 0 || (count > 0 && !data)) return {1, "a blob needs a buffer and a count of 0 or more"};
   const std::size_t unit = blob->kind == kColumnDoubleBlob ? sizeof(double) : 1;
   if (static_cast<std::size_t>(count) > static_cast<std::size_t>(INT32_MAX) / unit) {

@@ -246,13 +246,7 @@ TEST_F(AttributeFinderTest, ManyAttributeFindersTakeListsAtLeastAsLongAsTheAttri
   }
 }
 
-class OrderedFinderTest : public TestWorld {
- protected:
-  void SetUp() override {
-    TestWorld::SetUp();
-    openNewWorkFile();
-  }
-};
+class OrderedFinderTest : public WorkFileWorld {};
 
 TEST_F(OrderedFinderTest, FindersReturnRowsInTheOrderAsked) {
   const std::pair<int, const char*> kRows[] = {{2, "b"}, {1, "c"}, {2, "a"}, {1, "a"}};  // ids 1 to 4

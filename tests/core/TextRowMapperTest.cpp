@@ -96,15 +96,7 @@ std::map<std::string, std::string> fieldsOf(DAO& record) {
   return fields;
 }
 
-class TextRowMapperTest : public TestWorld {
- protected:
-  void SetUp() override {
-    TestWorld::SetUp();
-    path_ = openNewWorkFile();
-  }
-
-  std::string path_;
-};
+class TextRowMapperTest : public WorkFileWorld {};
 
 TEST_F(TextRowMapperTest, SavesAndFindsThroughTextRows) {
   TextOnlyMapper::textRows = 0;
@@ -238,9 +230,9 @@ void expectDoublesComeBack(const std::string& path) {
 }
 
 TEST_F(TextRowMapperTest, SpecialDoublesComeBackOnBothRoads) {
-  expectDoublesComeBack<DirectProbeDAO>(path_);
+  expectDoublesComeBack<DirectProbeDAO>(workPath_);
   TextOnlyMapper::textRows = 0;
-  expectDoublesComeBack<TextProbeDAO>(path_);
+  expectDoublesComeBack<TextProbeDAO>(workPath_);
   EXPECT_GT(TextOnlyMapper::textRows, 0);
 
   // The text road hands a stored NaN on as the text StringHelper writes.

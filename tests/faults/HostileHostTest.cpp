@@ -170,13 +170,7 @@ TEST_F(BlobBufferTest, TheBufferOfABlobReadOutlivesEverySwitchOfTheWorkDatabase)
   }
 }
 
-class NullEntryTest : public TestWorld {
- protected:
-  void SetUp() override {
-    TestWorld::SetUp();
-    openNewWorkFile();
-  }
-};
+class NullEntryTest : public WorkFileWorld {};
 
 TEST_F(NullEntryTest, FilterAndDelListSkipsNullEntriesOfEveryList) {
   const struct {

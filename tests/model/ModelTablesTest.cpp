@@ -23,14 +23,7 @@
 namespace MarvaneSpace {
 namespace {
 
-class ModelTableTest : public TestWorld {
- protected:
-  void SetUp() override {
-    TestWorld::SetUp();
-    workFile_ = openNewWorkFile();
-  }
-  std::string workFile_;
-};
+class ModelTableTest : public WorkFileWorld {};
 
 // Every model table, and where its "CName_103" column stands (0: it has none).
 struct NameCase {
@@ -106,7 +99,7 @@ TEST_F(ModelTableTest, TheNameColumnHoldsNameWhereverItStandsAndOtherTablesNever
 
     ASSERT_EQ(unnamed->save(0).code, 0);
     ASSERT_EQ(record->save(0).code, 0);
-    CommittedFile file(workFile_);
+    CommittedFile file(workPath_);
     if (c.namePosition) {
       EXPECT_EQ(file.value(c.table, "CName_103", unnamed->id), "");
       EXPECT_EQ(file.value(c.table, "CName_103", record->id), named);
@@ -134,7 +127,7 @@ TEST_F(ModelTableTest, ANameBetweenOtherColumnsLeavesTheirValuesInPlace) {
   section._frame = 120.0;
   ASSERT_EQ(section.save(0).code, 0);
 
-  CommittedFile file(workFile_);
+  CommittedFile file(workPath_);
   EXPECT_EQ(file.value("T_BarMT_103", "CStandard_103", bar.id), "GB");
   EXPECT_EQ(file.value("T_BarMT_103", "CName_103", bar.id), "HP 200x10");
   EXPECT_EQ(file.value("T_BarMT_103", "CType_103", bar.id), "HP");
@@ -169,7 +162,7 @@ class NodeTest : public ModelTableTest {
 };
 
 TEST_F(NodeTest, TheNodeTextAndTheRowIdAreStoredAndFoundApart) {
-  CommittedFile file(workFile_);
+  CommittedFile file(workPath_);
   EXPECT_EQ(file.value("T_YZNodeMT_103", "CId_103", 1), "2");
   EXPECT_EQ(file.value("T_YZNodeMT_103", "CId_103", 2), "1");
   for (const YZNodeMTDAO* saved : {&first_, &second_}) {
@@ -239,7 +232,7 @@ TEST_F(ModelTableTest, OneColumnNameKeepsTheTypeOfItsOwnTable) {
   ASSERT_EQ(longPlate.save(0).code, 0);
   ASSERT_EQ(transPlate.save(0).code, 0);
 
-  CommittedFile file(workFile_);
+  CommittedFile file(workPath_);
   EXPECT_EQ(file.typeOf("T_CrossSectionMT_103", "CType_103", section.id), "real");
   EXPECT_EQ(file.typeOf("T_BarMT_103", "CType_103", bar.id), "text");
   EXPECT_EQ(file.typeOf("T_PlateOfLPanelMT_103", "CThickness_103", longPlate.id), "real");

@@ -24,14 +24,7 @@
 namespace MarvaneSpace {
 namespace {
 
-class OffshoreTablesTest : public TestWorld {
- protected:
-  void SetUp() override {
-    TestWorld::SetUp();
-    workPath_ = openNewWorkFile();
-  }
-  std::string workPath_;
-};
+class OffshoreTablesTest : public WorkFileWorld {};
 
 template <class Record>
 constexpr auto bySection = &findBehindHeld<Record, &Record::FindBySectionID>;

@@ -56,20 +56,13 @@
 namespace MarvaneSpace {
 namespace {
 
-class ReferenceTablesTest : public TestWorld {
+class ReferenceTablesTest : public WorkFileWorld {
  protected:
-  void SetUp() override {
-    TestWorld::SetUp();
-    workPath_ = openNewWorkFile();
-  }
-
   std::string pathOf(const std::string& className) const {
     const RegisteredTable* table = TableRegistry::find(className);
     EXPECT_NE(table, nullptr) << className;
     return table && table->database == TableDatabase::Configuration ? configPath_ : workPath_;
   }
-
-  std::string workPath_;
 };
 
 // The tables of the configuration database, as the dictionaries' and

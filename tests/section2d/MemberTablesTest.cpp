@@ -29,14 +29,7 @@
 namespace MarvaneSpace {
 namespace {
 
-class MemberTablesTest : public TestWorld {
- protected:
-  void SetUp() override {
-    TestWorld::SetUp();
-    workPath_ = openNewWorkFile();
-  }
-  std::string workPath_;
-};
+class MemberTablesTest : public WorkFileWorld {};
 
 template <class Record>
 constexpr auto byPara = &findBehindHeld<Record, &Record::FindByParaID>;

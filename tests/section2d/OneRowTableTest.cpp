@@ -21,17 +21,7 @@ namespace {
 
 std::string pendingSql() { return MarvaneNew::getCurrentWorkDBIDM()->getPSession()->sqlText; }
 
-class OneRowTableTest : public TestWorld {
- protected:
-  void SetUp() override {
-    TestWorld::SetUp();
-    work_ = openNewWorkFile();
-  }
-
-  std::vector<std::string> stored(const std::string& sql) const { return StoredFile::rows(work_, sql); }
-
-  std::string work_;
-};
+class OneRowTableTest : public WorkFileWorld {};
 
 // The one-row table: a new record (id -1) written with every save flag over
 // tables that hold no row, one row, or two rows stored by other means.

@@ -32,15 +32,7 @@ using Rows = std::vector<std::string>;
 
 std::string pendingSql() { return MarvaneNew::getCurrentWorkDBIDM()->getPSession()->sqlText; }
 
-class PanelTablesTest : public TestWorld {
- protected:
-  void SetUp() override {
-    TestWorld::SetUp();
-    work_ = openNewWorkFile();
-  }
-  Rows stored(const std::string& sql) const { return StoredFile::rows(work_, sql); }
-  std::string work_;
-};
+class PanelTablesTest : public WorkFileWorld {};
 
 using LongPanel = D2_LongPanelDAO;
 using LongPlate = D2_LongPlateDAO;
@@ -176,8 +168,8 @@ TEST_F(PanelTablesTest, APanelsMembersAreFoundAndClearedByPanelAndTheSectionDele
   const std::size_t longPanels = std::size(members);
   const auto everyTable = [&] {
     std::vector<Rows> tables;
-    for (const Members& m : members) tables.push_back(keysOf(work_, m.kind));
-    tables.push_back(keysOf(work_, kSectionDelete));
+    for (const Members& m : members) tables.push_back(keysOf(workPath_, m.kind));
+    tables.push_back(keysOf(workPath_, kSectionDelete));
     tables.push_back(stored("SELECT id, CSectionID_34 FROM T_D2_TransPanel_34 ORDER BY id"));
     tables.push_back(stored("SELECT id FROM T_D2_Section_14 ORDER BY id"));
     return tables;
@@ -266,7 +258,7 @@ TEST_P(RefusedDeleteTest, IsReportedAndLoggedUnderItsLocation) {
     ASSERT_EQ(MarvaneNew::updateCommit().code, 0);
     stored("DELETE FROM T_D2_Section_14");
   }
-  EXPECT_EQ(keysOf(work_, c), (Rows{std::to_string(kept) + "|5"}));
+  EXPECT_EQ(keysOf(workPath_, c), (Rows{std::to_string(kept) + "|5"}));
 }
 
 std::vector<DeleteCase> allDeletes() {
@@ -378,7 +370,7 @@ const NameCase kNames[] = {
 
 class PanelNameTest : public PanelTablesTest, public ::testing::WithParamInterface<NameCase> {};
 
-TEST_P(PanelNameTest, NameReadBackFromItsPosition) { expectNameAtItsPosition(GetParam(), work_); }
+TEST_P(PanelNameTest, NameReadBackFromItsPosition) { expectNameAtItsPosition(GetParam(), workPath_); }
 
 INSTANTIATE_TEST_SUITE_P(Section2d, PanelNameTest, ::testing::ValuesIn(kNames),
                          [](const ::testing::TestParamInfo<NameCase>& info) { return info.param.className; });
@@ -410,7 +402,7 @@ const TextColumnCase kTexts[] = {
 
 class PanelTextTest : public PanelTablesTest, public ::testing::WithParamInterface<TextColumnCase> {};
 
-TEST_P(PanelTextTest, NumbersInTextStayText) { expectTextKeptAsText(GetParam(), work_); }
+TEST_P(PanelTextTest, NumbersInTextStayText) { expectTextKeptAsText(GetParam(), workPath_); }
 
 INSTANTIATE_TEST_SUITE_P(Section2d, PanelTextTest, ::testing::ValuesIn(kTexts),
                          [](const ::testing::TestParamInfo<TextColumnCase>& info) {

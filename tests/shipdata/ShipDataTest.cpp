@@ -67,17 +67,7 @@ static_assert(HasFindByID<BasicDataDAO>::value && HasFindByID<FrameTableDAO>::va
 
 std::string pendingSql() { return MarvaneNew::getCurrentWorkDBIDM()->getPSession()->sqlText; }
 
-class ShipDataTest : public TestWorld {
- protected:
-  void SetUp() override {
-    TestWorld::SetUp();
-    work_ = openNewWorkFile();
-  }
-
-  std::vector<std::string> stored(const std::string& sql) const { return StoredFile::rows(work_, sql); }
-
-  std::string work_;
-};
+class ShipDataTest : public WorkFileWorld {};
 
 // ---- One-row tables ----------------------------------------------------
 
@@ -243,7 +233,7 @@ TEST_F(ShipDataTest, TheTwoColumnsOfOneQuantityKeepTheirOwnValues) {
       std::unique_ptr<DAO> record = recordOf(c.className);
       c.set(*record, whole, fraction);
       ASSERT_EQ(record->save(0).code, 0);
-      CommittedFile file(work_);
+      CommittedFile file(workPath_);
       EXPECT_EQ(file.typeOf(c.table, c.intColumn, record->id), "integer");
       EXPECT_EQ(file.value(c.table, c.intColumn, record->id), std::to_string(whole));
       EXPECT_EQ(file.typeOf(c.table, c.doubleColumn, record->id), "real");
@@ -338,7 +328,7 @@ TEST_F(ShipDataTest, DeletingByAreaAndLocationTakesThatPairOnlyDeferredOrAtOnce)
 // succeeds: that commit stores a pending save.
 TEST_F(ShipDataTest, ARefusedDeleteByAreaAndLocationIsReportedThoughItsCommitSucceeds) {
   saveZones();
-  CommittedFile(work_).refuseDeletes("T_WebFrameTable_33");
+  CommittedFile(workPath_).refuseDeletes("T_WebFrameTable_33");
   for (int commitFlag : {0, 1}) {
     SCOPED_TRACE(commitFlag);
     WebFrameTableDAO pending;
@@ -510,7 +500,7 @@ TEST_F(ShipDataTest, HullGirderLoadsAreFoundByTypeWhateverTheirScenario) {
   load.frameNo = 12.5;
   load.offset = -0.75;
   ASSERT_EQ(load.save(0).code, 0);
-  EXPECT_EQ(CommittedFile(work_).value("T_HullGirderLoadListTable_2", "CFrameNo_2", load.id), "12.5");
+  EXPECT_EQ(CommittedFile(workPath_).value("T_HullGirderLoadListTable_2", "CFrameNo_2", load.id), "12.5");
   HullGirderLoadListTableDAO* readBack = nullptr;
   ASSERT_EQ(HullGirderLoadListTableDAO::FindByID(load.id, readBack).code, 0);
   ASSERT_NE(readBack, nullptr);
@@ -524,7 +514,7 @@ TEST_F(ShipDataTest, HullGirderLoadsAreFoundByTypeWhateverTheirScenario) {
 class ShipDataNameTest : public ShipDataTest, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(ShipDataNameTest, TheNameIsStoredWhereTheTableHasANameColumnOnly) {
-  expectNameAtItsPosition(GetParam(), work_);
+  expectNameAtItsPosition(GetParam(), workPath_);
 }
 
 INSTANTIATE_TEST_SUITE_P(

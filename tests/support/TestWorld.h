@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MVNService/PlatformTypes.h"
+#include "StoredFile.h"
 #include "core/DAO.h"
 #include "core/MarvaneNew.h"
 
@@ -83,6 +84,20 @@ class TestWorld : public ::testing::Test {
   std::unique_ptr<LogCapture> log_;
   std::string configPath_;
   std::unique_ptr<MarvaneNew> facade_;
+};
+
+// The world with a new project-data file open as the work database, and its
+// committed rows read over a connection of their own.
+class WorkFileWorld : public TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    workPath_ = openNewWorkFile();
+  }
+
+  std::vector<std::string> stored(const std::string& sql) const { return StoredFile::rows(workPath_, sql); }
+
+  std::string workPath_;
 };
 
 }  // namespace MarvaneSpace

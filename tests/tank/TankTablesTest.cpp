@@ -22,14 +22,7 @@
 namespace MarvaneSpace {
 namespace {
 
-class TankTablesTest : public TestWorld {
- protected:
-  void SetUp() override {
-    TestWorld::SetUp();
-    workPath_ = openNewWorkFile();
-  }
-  std::string workPath_;
-};
+class TankTablesTest : public WorkFileWorld {};
 
 using SectionLoad = Kwr_DeckLoad_Section_Distributed_LoadDAO;
 

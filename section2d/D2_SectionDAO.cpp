@@ -1,5 +1,6 @@
 #include "section2d/D2_SectionDAO.h"
 
+#include <type_traits>
 #include <vector>
 
 #include "core/MarvaneNew.h"
@@ -48,19 +49,14 @@ template class TableRecord<D2_SectionDAO, subDBDAO>;
 
 namespace {
 
-// What makes a child the section's own.
+// What makes a child the section's own. The PSM tables also hold checks of
+// transverse bulkheads (owner kind 1).
 template <class Child>
 void claim(Child& child, int sectionId) {
   child.SectionID = sectionId;
-}
-// The PSM tables also hold checks of transverse bulkheads (owner kind 1).
-void claim(Csr_PsmBuckleDAO& child, int sectionId) {
-  child.SectionID = sectionId;
-  child.OwnerType = 0;
-}
-void claim(Csr_PsmSloshingDAO& child, int sectionId) {
-  child.SectionID = sectionId;
-  child.OwnerType = 0;
+  if constexpr (std::is_same_v<Child, Csr_PsmBuckleDAO> || std::is_same_v<Child, Csr_PsmSloshingDAO>) {
+    child.OwnerType = 0;
+  }
 }
 void claim(Csr_Tools_HoriStringerDAO& child, int sectionId) { child.TransBulkheadID = sectionId; }
 

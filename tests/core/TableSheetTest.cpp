@@ -1,7 +1,7 @@
 // Every declared table against tests/data/table_sheets.tsv, a list of the
 // tables written apart from their declarations: the declaration's class,
-// inner name, database, columns, types and defaults, and the file the library
-// writes, read through a connection of its own.
+// inner name, database, columns, types, defaults and fields, and the file the
+// library writes, read through a connection of its own.
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "CommittedFile.h"
 #include "MVNService/StringHelper.h"
+#include "SheetFields.h"
 #include "TestWorld.h"
 #include "core/DAO.h"
 #include "core/MarvaneNew.h"
@@ -29,6 +31,7 @@ struct SheetColumn {
   std::string name;
   std::string type;          // "int", "double" or "text"
   std::string defaultValue;  // texts keep their quotes
+  std::string field;         // the record's field; "name" for the name column
 };
 
 struct Sheet {
@@ -53,7 +56,7 @@ const std::map<std::string, Sheet>& sheets() {
     while (std::getline(file, line)) {
       if (line.empty() || line[0] == '#') continue;
       const std::vector<std::string> cells = splitTabs(line);
-      if (cells.size() != 7) {
+      if (cells.size() != 8) {
         ADD_FAILURE() << "malformed line: " << line;
         continue;
       }
@@ -61,7 +64,7 @@ const std::map<std::string, Sheet>& sheets() {
       sheet.innerName = cells[1];
       sheet.database = cells[2];
       EXPECT_EQ(std::stoul(cells[3]), sheet.columns.size() + 1) << line;
-      sheet.columns.push_back({cells[4], cells[5], cells[6]});
+      sheet.columns.push_back({cells[4], cells[5], cells[6], cells[7]});
     }
     return read;
   }();
@@ -91,6 +94,15 @@ std::string distinctValue(const std::string& type, int slot) {
   if (type == "int") return std::to_string(7000 + slot);
   if (type == "double") return std::to_string(slot) + ".25";
   return "text '" + std::to_string(slot) + "', 中文;";
+}
+
+FieldValue distinctField(const std::string& type, int slot) {
+  FieldValue value;
+  const std::string text = distinctValue(type, slot);
+  if (type == "int") value.integer = std::stoi(text);
+  else if (type == "double") value.real = std::stod(text);
+  else value.text = text;
+  return value;
 }
 
 // The tables the library declares; a test program may declare probes of its own.
@@ -233,6 +245,52 @@ TEST_P(TableSheetTest, EveryColumnIsStoredUnderItsOwnName) {
     }
   }
   sqlite3_finalize(select);
+}
+
+// Each field, set by the name the sheet gives it to a value no other field
+// holds, is stored in its own column: two fields of one type mapped to each
+// other's columns read back unchanged through the mapper, but show here.
+TEST_P(TableSheetTest, EveryFieldIsStoredInItsOwnColumn) {
+  const RegisteredTable& table = *GetParam();
+  auto found = sheets().find(table.className);
+  ASSERT_NE(found, sheets().end());
+  const Sheet& sheet = found->second;
+  const SheetFields* fields = nullptr;
+  for (const SheetFields& generated : sheetFields())
+    if (table.className == generated.className) fields = &generated;
+  ASSERT_NE(fields, nullptr) << table.className;
+
+  std::vector<FieldValue> given;
+  for (std::size_t i = 0; i < sheet.columns.size(); ++i)
+    given.push_back(distinctField(sheet.columns[i].type, static_cast<int>(i)));
+  std::unique_ptr<DAO> record(table.create());
+  fields->fill(*record, given);
+  ASSERT_EQ(record->save(0).code, 0) << table.className;
+  ASSERT_GT(record->id, 0) << table.className;
+
+  // A save may rewrite a text field (a project's folder is normalised): its
+  // column holds what the field holds afterwards, which still shows the value given.
+  const std::vector<FieldValue> kept = fields->read(*record);
+  CommittedFile file(fileOf(table.database));
+  ASSERT_EQ(file.value(sheet.innerName, "id", record->id), std::to_string(record->id)) << table.className;
+  for (std::size_t i = 0; i < sheet.columns.size(); ++i) {
+    const SheetColumn& column = sheet.columns[i];
+    SCOPED_TRACE(table.className + " field " + column.field + " in " + column.name);
+    const std::string stored = file.value(sheet.innerName, column.name, record->id);
+    if (column.type == "int") {
+      EXPECT_EQ(kept[i].integer, given[i].integer);
+      EXPECT_EQ(file.typeOf(sheet.innerName, column.name, record->id), "integer");
+      EXPECT_EQ(stored, std::to_string(given[i].integer));
+    } else if (column.type == "double") {
+      EXPECT_EQ(kept[i].real, given[i].real);
+      EXPECT_EQ(file.typeOf(sheet.innerName, column.name, record->id), "real");
+      EXPECT_EQ(std::stod(stored), given[i].real);
+    } else {
+      EXPECT_NE(kept[i].text.find(given[i].text), std::string::npos) << "rewritten beyond recognition";
+      EXPECT_EQ(file.typeOf(sheet.innerName, column.name, record->id), "text");
+      EXPECT_EQ(stored, kept[i].text);
+    }
+  }
 }
 
 TEST(TableList, EveryListedTableIsDeclaredByTheLibrary) {

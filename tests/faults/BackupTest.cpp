@@ -318,10 +318,13 @@ TEST_P(FailingCopyTest, EachFailingCallLeavesNothingUnderTheFinalNameAndTheOldTa
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Storage, FailingCopyTest,
-                         ::testing::Values(CopyFault{"Write", FaultVfs::Call::Write, false, "disk I/O error"},
-                                           CopyFault{"DiskFull", FaultVfs::Call::Write, true, "database or disk is full"},
-                                           CopyFault{"Sync", FaultVfs::Call::Sync, false, "disk I/O error"}),
+const CopyFault kCopyFaults[] = {
+    {"Write", FaultVfs::Call::Write, false, "disk I/O error"},
+    {"DiskFull", FaultVfs::Call::Write, true, "database or disk is full"},
+    {"Sync", FaultVfs::Call::Sync, false, "disk I/O error"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Storage, FailingCopyTest, ::testing::ValuesIn(kCopyFaults),
                          [](const ::testing::TestParamInfo<CopyFault>& info) { return std::string(info.param.name); });
 
 }  // namespace

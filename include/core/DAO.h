@@ -27,7 +27,11 @@ class ZEQ_COMMON_API DAO {
   // leaves the change pending and id unchanged. A commit that finds the file
   // locked by another connection fails and keeps the change pending, id
   // unchanged: the next commit (MarvaneNew::updateCommit) stores it and
-  // lists its id; saving the record again would insert it twice.
+  // lists its id; saving the record again would insert it twice. Until then
+  // the session holds SQLite's pending lock: no other connection can begin
+  // to read the file and backups and copies of it fail (updateCommit); the
+  // facade destroyed first loses the change (~MarvaneNew). delself and
+  // delAll with flag 0 commit by the same rule.
   virtual ResultMsg save(int commitFlag);
   // Deletes the record's row; id becomes -1 when the delete is accepted.
   virtual ResultMsg delself(int commitFlag);

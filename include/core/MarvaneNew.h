@@ -23,6 +23,9 @@ class ZEQ_COMMON_API MarvaneNew {
   explicit MarvaneNew(std::string configPath);
   // Uses the existing service, or a new one, with the path that service holds.
   MarvaneNew();
+  // Releases the service and the databases, committing each database's
+  // pending changes once more first; what still finds its file locked is
+  // rolled back and lost, and the log says so under "MarvaneNew::~MarvaneNew()".
   ~MarvaneNew();
   MarvaneNew(const MarvaneNew&) = delete;
   MarvaneNew& operator=(const MarvaneNew&) = delete;
@@ -43,6 +46,12 @@ class ZEQ_COMMON_API MarvaneNew {
   // Commits the work, project-manage and configuration sessions, in this
   // order; the code is the sum of their codes, the message the work
   // database's commit message (the ids it inserted, joined by ";").
+  // A commit that finds the file locked by another connection fails and
+  // keeps the session's changes pending, and with them SQLite's pending
+  // lock on the file: until a commit of that session succeeds, no other
+  // connection, of this process or another, can begin to read the file,
+  // and ProjectDAO's backups and copies of it fail with their message
+  // after the busy timeout. Readers that had begun go on.
   static ResultMsg updateCommit();
   // Closes the open configuration database and opens `path` in its place.
   static ResultMsg setCurrMVNConfigDB(std::string path);

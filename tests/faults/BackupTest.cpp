@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -228,6 +232,100 @@ TEST_F(BackupTest, ABackupThatFailsOnAFullDiskLeavesNothingAndCostsNoGoodBackup)
   EXPECT_EQ(othersIn(folder_), old);
   for (const std::string& name : old) EXPECT_EQ(StoredFile::bytes(folder_ + name), whole) << name;
 }
+
+// Every entry of a folder, hidden ones included.
+std::vector<std::string> entriesOf(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A fault of the storage met while a copy is being written, and the reason
+// SQLite gives for it.
+struct CopyFault {
+  const char* name;
+  FaultVfs::Call call;
+  bool diskFull;
+  const char* reason;
+};
+
+void PrintTo(const CopyFault& fault, std::ostream* out) { *out << fault.name; }
+
+// An older copy already at "<scratch>/copies/Copy.QRTP", and a row committed after it.
+class FailingCopyTest : public BackupTest, public ::testing::WithParamInterface<CopyFault> {
+ protected:
+  void SetUp() override {
+    FaultVfs::install();
+    BackupTest::SetUp();
+    target_ = copies_ + "Copy.QRTP";
+    ASSERT_EQ(project_.copyProjectFolder(copies_, "Copy.QRTP").code, 0);
+    ProbeRecordDAO later;
+    later.Note = "after the older copy";
+    ASSERT_EQ(later.save(0).code, 0);
+    older_ = StoredFile::bytes(target_);
+    ASSERT_NE(older_, "");
+  }
+  void TearDown() override {
+    FaultVfs::disarm();
+    BackupTest::TearDown();
+  }
+
+  std::string target_;
+  std::string older_;
+};
+
+TEST_P(FailingCopyTest, EachFailingCallLeavesNothingUnderTheFinalNameAndTheOldTargetWhole) {
+  const CopyFault& fault = GetParam();
+  struct Road {
+    const char* name;
+    std::string folderWritten;
+    std::string message;  // what the message starts with
+    std::function<ResultMsg()> run;
+  };
+  const Road roads[] = {
+      {"backup", folder_, "copyFile失败。from: " + path_ + "   To: " + folder_ + "Hull_",
+       [&] { return project_.backupProjectFile(); }},
+      {"copy", copies_, "copyFile文件()失败:" + path_ + " [TO] " + target_,
+       [&] { return project_.copyProjectFolder(copies_, "Copy.QRTP"); }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    // A clean run counts the calls; it may replace the target, which gets the older copy back.
+    FaultVfs::arm({fault.call, std::numeric_limits<int>::max(), false, false, road.folderWritten});
+    const ResultMsg clean = road.run();
+    const int calls = FaultVfs::calls();
+    FaultVfs::disarm();
+    ASSERT_EQ(clean.code, 0) << clean.message;
+    ASSERT_GT(calls, 2);
+    StoredFile::write(target_, older_);
+    const std::vector<std::string> projectFolder = entriesOf(folder_);
+    const std::vector<std::string> copiesFolder = entriesOf(copies_);
+    // The first call, the first after one went through, one in the middle and the last two.
+    for (const int nth : std::set<int>{1, 2, calls / 2, calls - 1, calls}) {
+      SCOPED_TRACE(std::string(FaultVfs::callName(fault.call)) + " number " + std::to_string(nth) + " of " +
+                   std::to_string(calls) + " failing");
+      FaultVfs::arm({fault.call, nth, false, fault.diskFull, road.folderWritten});
+      const ResultMsg result = road.run();
+      EXPECT_EQ(FaultVfs::disarm(), 1);
+      EXPECT_NE(result.code, 0);
+      EXPECT_EQ(result.message.rfind(road.message, 0), 0u) << result.message;
+      EXPECT_NE(result.message.find(fault.reason), std::string::npos) << result.message;
+      EXPECT_EQ(entriesOf(folder_), projectFolder);
+      EXPECT_EQ(entriesOf(copies_), copiesFolder);
+      EXPECT_TRUE(StoredFile::bytes(target_) == older_) << "the file at the target changed";
+    }
+  }
+}
+
+const CopyFault kCopyFaults[] = {
+    {"Write", FaultVfs::Call::Write, false, "disk I/O error"},
+    {"DiskFull", FaultVfs::Call::Write, true, "database or disk is full"},
+    {"Sync", FaultVfs::Call::Sync, false, "disk I/O error"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Storage, FailingCopyTest, ::testing::ValuesIn(kCopyFaults),
+                         [](const ::testing::TestParamInfo<CopyFault>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace MarvaneSpace

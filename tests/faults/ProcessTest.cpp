@@ -302,13 +302,20 @@ INSTANTIATE_TEST_SUITE_P(
                    kWorkClosed, {"kept", "first", "second"}, 2}),
     [](const ::testing::TestParamInfo<CommitRoad>& info) { return std::string(info.param.name); });
 
-TEST_F(ProcessTest, DestroyingTheFacadeWhileTheFileIsBusyLogsTheChangesItCannotKeep) {
-  startOtherProcess(kReadTransaction);
-  startFacade();
-  ProbeRecordDAO pending = probe("pending");
-  ASSERT_EQ(pending.save(1).code, 0);
-  ASSERT_EQ(other_->lock(), "locked");
+// A probe "pending" in the facade's session while another process reads
+// the file, so that a commit cannot take the write lock.
+class BusyFileTest : public ProcessTest {
+ protected:
+  void SetUp() override {
+    ProcessTest::SetUp();
+    startOtherProcess(kReadTransaction);
+    startFacade();
+    ASSERT_EQ(probe("pending").save(1).code, 0);
+    ASSERT_EQ(other_->lock(), "locked");
+  }
+};
 
+TEST_F(BusyFileTest, DestroyingTheFacadeLogsTheChangesItCannotKeep) {
   const auto start = std::chrono::steady_clock::now();
   facade_.reset();
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
@@ -323,6 +330,28 @@ TEST_F(ProcessTest, DestroyingTheFacadeWhileTheFileIsBusyLogsTheChangesItCannotK
 
   ASSERT_EQ(other_->release(), 0);
   EXPECT_EQ(storedProbes(path_), std::vector<std::string>{});
+}
+
+TEST_F(BusyFileTest, AfterABusyCommitNoConnectionBeginsToReadTheFileUntilACommitSucceeds) {
+  ASSERT_EQ(MarvaneNew::updateCommit().code, SQLITE_BUSY);
+  ASSERT_EQ(other_->release(), 0);  // the reader has gone; the lock the commit took stays
+
+  const std::vector<std::string> read = storedProbes(path_);
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0], "error: database is locked");
+  ProjectDAO project;
+  project.FolderPath = scratch_->path();
+  project.ProjectFileName = "shared.QRTP";
+  const std::string copies = scratch_->path() + "copies";
+  std::filesystem::create_directory(copies);
+  for (const ResultMsg& copy : {project.backupProjectFile(), project.copyProjectFolder(copies, "Copy.QRTP")}) {
+    EXPECT_NE(copy.code, 0);
+    EXPECT_NE(copy.message.find("busy timeout"), std::string::npos) << copy.message;
+  }
+
+  ASSERT_EQ(MarvaneNew::updateCommit().code, 0);
+  EXPECT_EQ(storedProbes(path_).size(), 1u);
+  EXPECT_EQ(project.copyProjectFolder(copies, "Copy.QRTP").code, 0);
 }
 
 TEST_F(ProcessTest, AnUpdateWhileAnotherProcessHoldsTheFileReportsTheLockNotAMissingRow) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -192,15 +194,6 @@ TEST(StringHelperText, ReplacesEveryOccurrence) {
   }
 }
 
-// The local time now, in the layout of format 7 without its microseconds.
-std::string localSeconds(std::time_t when) {
-  std::tm parts{};
-  localtime_r(&when, &parts);
-  char buffer[64];
-  std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &parts);
-  return buffer;
-}
-
 std::string localPlain(std::time_t when) {
   std::tm parts{};
   localtime_r(&when, &parts);
@@ -212,31 +205,90 @@ std::string localPlain(std::time_t when) {
 const std::regex kStamp7(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{6})");
 const std::regex kStamp4(R"(\d{14}_\d{6})");
 
+// Layouts of the ordered stamps: the local date and time to the second, a
+// separator, then six digits of microseconds.
+struct StampLayout {
+  const char* seconds;  // strftime pattern
+  char separator;
+};
+constexpr StampLayout kLayout4{"%Y%m%d%H%M%S", '_'};
+constexpr StampLayout kLayout7{"%Y-%m-%d %H:%M:%S", '.'};
+
+std::int64_t microsNow() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// `micros` since the epoch as the layout writes it in local time.
+std::string localStamp(const StampLayout& layout, std::int64_t micros) {
+  const std::time_t seconds = static_cast<std::time_t>(micros / 1000000);
+  std::tm parts{};
+  localtime_r(&seconds, &parts);
+  char buffer[64];
+  const std::size_t length = std::strftime(buffer, sizeof buffer, layout.seconds, &parts);
+  std::snprintf(buffer + length, sizeof buffer - length, "%c%06d", layout.separator,
+                static_cast<int>(micros % 1000000));
+  return buffer;
+}
+
+// Whether `stamp` is the local time of an instant in [first, last]: one of
+// the seconds the interval touches, with microseconds inside it. Read this
+// way, a repeated hour at the end of summer time is no ambiguity.
+bool stampWithin(const StampLayout& layout, const std::string& stamp, std::int64_t first,
+                 std::int64_t last) {
+  if (stamp.size() < 7 || stamp[stamp.size() - 7] != layout.separator) return false;
+  const std::size_t digits = stamp.size() - 6;
+  const std::int64_t fraction = std::stoll(stamp.substr(digits));
+  for (std::int64_t second = first / 1000000; second <= last / 1000000; ++second) {
+    const std::int64_t instant = second * 1000000 + fraction;
+    if (instant >= first && instant <= last &&
+        localStamp(layout, second * 1000000).compare(0, digits, stamp, 0, digits) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Ordered stamps are strictly increasing, so calls faster than one a
+// microsecond (other tests make thousands) run them ahead of the clock.
+// Waits, at most a second, until the clock has passed the last one handed
+// out, so that the next stamp is the clock's own reading.
+void letTheClockPassTheLastStamp() {
+  const std::string last = StringHelper::currTimeStr(7);
+  const std::int64_t giveUp = microsNow() + 1000000;
+  std::int64_t now = microsNow();
+  while (localStamp(kLayout7, now) <= last && now < giveUp) {
+    std::this_thread::yield();
+    now = microsNow();
+  }
+}
+
 TEST(StringHelperTime, FormatsGiveLocalTime) {
+  // Format 2 reads whole seconds from the clock of std::time, a coarser one.
   const std::time_t before = std::time(nullptr);
   const std::string plain = StringHelper::currTimeStr(2);
-  const std::string stamp = StringHelper::currTimeStr(7);
   const std::time_t after = std::time(nullptr);
-
-  EXPECT_TRUE(plain == localPlain(before) || plain == localPlain(after)) << plain;
+  bool plainWithin = false;
+  for (std::time_t second = before; second <= after; ++second) plainWithin |= plain == localPlain(second);
+  EXPECT_TRUE(plainWithin) << plain;
   EXPECT_TRUE(std::regex_match(plain, std::regex(R"(\d{4}(-[1-9]?\d){5})"))) << plain;
-  ASSERT_TRUE(std::regex_match(stamp, kStamp7)) << stamp;
-  const std::string seconds = stamp.substr(0, 19);
-  EXPECT_TRUE(seconds == localSeconds(before) || seconds == localSeconds(after)) << stamp;
 
+  // Formats 7 and 4 in this call order, each inside the clock readings around it.
+  letTheClockPassTheLastStamp();
+  const std::int64_t before7 = microsNow();
+  const std::string stamp = StringHelper::currTimeStr(7);
+  const std::int64_t after7 = microsNow();
+  letTheClockPassTheLastStamp();
+  const std::int64_t before4 = microsNow();
   const std::string file = StringHelper::currTimeStr(4);
+  const std::int64_t after4 = microsNow();
+  ASSERT_TRUE(std::regex_match(stamp, kStamp7)) << stamp;
   ASSERT_TRUE(std::regex_match(file, kStamp4)) << file;
-  // Same instant written both ways, to the second.
-  std::string digits;
-  for (char c : seconds) {
-    if (c >= '0' && c <= '9') digits += c;
-  }
-  const std::string later = localSeconds(std::time(nullptr));
-  std::string laterDigits;
-  for (char c : later) {
-    if (c >= '0' && c <= '9') laterDigits += c;
-  }
-  EXPECT_TRUE(file.substr(0, 14) == digits || file.substr(0, 14) == laterDigits) << file;
+  EXPECT_TRUE(stampWithin(kLayout7, stamp, before7, after7))
+      << stamp << " not in [" << localStamp(kLayout7, before7) << ", " << localStamp(kLayout7, after7) << "]";
+  EXPECT_TRUE(stampWithin(kLayout4, file, before4, after4))
+      << file << " not in [" << localStamp(kLayout4, before4) << ", " << localStamp(kLayout4, after4) << "]";
 
   for (int other : {0, 1, 3, 99, -1}) {
     EXPECT_TRUE(std::regex_match(StringHelper::currTimeStr(other), kStamp7)) << other;

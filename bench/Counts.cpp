@@ -58,13 +58,22 @@ void countInserts(BenchWorld& world, std::int64_t rows) {
   world.useAsWorkDatabase(world.newWorkFile("library.QRTP"));
   librarySaves(warmUp.records);
   counted("insert", "library", rows, [&] { librarySaves(samples.records); });
-  const auto countInsert = [&](const char* road, auto&& database) {
+  // What each road stored, read back over a connection of its own.
+  std::vector<Found> stored;
+  const auto countInsert = [&](const char* road, auto opened) {
+    const std::string path = world.newWorkFile(std::string(road) + ".QRTP");
+    auto database = opened(path);
     database.insert(warmUp.records, true);
     counted("insert", road, rows, [&] { database.insert(samples.records, true); });
+    RawDatabase(path).selectAll(stored.emplace_back());
   };
-  countInsert("sqlitecpp", SqliteCppDatabase(world.newWorkFile("sqlitecpp.QRTP"), TextBinding::kCopy));
-  countInsert("sqlitecpp-nocopy", SqliteCppDatabase(world.newWorkFile("sqlitecpp-nocopy.QRTP"), TextBinding::kNoCopy));
-  countInsert("raw", RawDatabase(world.newWorkFile("raw.QRTP")));
+  countInsert("sqlitecpp", [](const std::string& path) { return SqliteCppDatabase(path, TextBinding::kCopy); });
+  countInsert("sqlitecpp-nocopy",
+              [](const std::string& path) { return SqliteCppDatabase(path, TextBinding::kNoCopy); });
+  countInsert("raw", [](const std::string& path) { return RawDatabase(path); });
+  expectSame(stored[0], stored[2], "the inserts of SQLiteCpp and raw SQLite");
+  expectSame(stored[1], stored[2], "the inserts of SQLiteCpp without copies and raw SQLite");
+  for (Found& found : stored) release(found);
 }
 
 // Reads, updates and lookups on one file of `rows` rows.

@@ -43,9 +43,9 @@ case "${1:-}" in
     ;;
   test)
     install_missing "${BASE_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-    configure_and_build build/debug -DCMAKE_BUILD_TYPE=Debug
+    configure_and_build build/debug -DCMAKE_BUILD_TYPE=Debug -DMVN_BUILD_TESTS=ON -DMVN_BUILD_BENCH=ON
     (cd build/debug && ctest -j "$JOBS" --output-on-failure)
-    configure_and_build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DMVN_SANITIZE=ON -DMVN_BUILD_BENCH=OFF
+    configure_and_build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DMVN_SANITIZE=ON -DMVN_BUILD_TESTS=ON -DMVN_BUILD_BENCH=OFF
     (cd build/sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest -j "$JOBS" --output-on-failure)
     # A short run of the condition-parsing fuzz target; fuzz/README.md has the longer one.

@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -23,90 +25,75 @@ using Clock = std::chrono::steady_clock;
 BenchWorld* world = nullptr;
 BenchPlan plan;
 
+// The roads of a case. SQLiteCpp's road without copies binds texts with
+// bindNoCopy; it differs from the copying road only where a case binds texts.
+enum Road : std::size_t { kLibrary, kSqliteCpp, kSqliteCppNoCopy, kRaw, kRoads };
+const char* const kRoadCounters[kRoads] = {"library_ms", "sqlitecpp_ms", "sqlitecpp_nocopy_ms", "raw_ms"};
+
+// Seconds of each road; 0 for a road the case does not take.
+using Times = std::array<double, kRoads>;
+
 // One line of the closing table: seconds per iteration of each road.
 struct Outcome {
+  Outcome(std::string name, std::string rowsText, double targetRatio, bool bulkCase, std::int64_t rowCount)
+      : caseName(std::move(name)), size(std::move(rowsText)), target(targetRatio), bulk(bulkCase), rows(rowCount) {}
+
   std::string caseName;
   std::string size;
-  double library = 0.0;
-  double sqliteCpp = 0.0;
-  double raw = 0.0;
-  double target = 0.0;  // 0: no target
-  bool bulk = false;
-  std::int64_t rows = 0;
+  Times seconds{};
+  double target;  // 0: no target
+  bool bulk;
+  std::int64_t rows;
 };
 std::vector<Outcome> outcomes;
 bool anyFailed = false;
 
-enum class Road { Library, SqliteCpp, Raw };
+// A road of a case and its work.
+struct Taken {
+  Road road;
+  std::function<void()> body;
+};
 
-// Times the three roads of a case over the iterations of one benchmark,
-// changing which runs first at every call so that none always finds the
-// warmer cache.
+// Times the roads of a case over the iterations of one benchmark, changing
+// which runs first at every call so that none always finds the warmer cache.
 class Comparison {
  public:
   Comparison(benchmark::State& state, Outcome outcome) : state_(state), outcome_(std::move(outcome)) {}
 
   // `prepare(road)` runs untimed before each road.
-  template <class Library, class SqliteCpp, class Raw, class Prepare>
-  void run(Library library, SqliteCpp sqliteCpp, Raw raw, Prepare prepare) {
-    static constexpr Road kOrder[] = {Road::Library, Road::SqliteCpp, Road::Raw};
-    const int first = calls_++ % 3;
-    for (int i = 0; i < 3; ++i) {
-      const Road road = kOrder[(first + i) % 3];
-      prepare(road);
-      switch (road) {
-        case Road::Library: iteration_.library += timed(library); break;
-        case Road::SqliteCpp: iteration_.sqliteCpp += timed(sqliteCpp); break;
-        case Road::Raw: iteration_.raw += timed(raw); break;
-      }
+  void run(const std::vector<Taken>& roads, const std::function<void(Road)>& prepare = [](Road) {}) {
+    const std::size_t first = calls_++ % roads.size();
+    for (std::size_t i = 0; i < roads.size(); ++i) {
+      const Taken& taken = roads[(first + i) % roads.size()];
+      prepare(taken.road);
+      const Clock::time_point start = Clock::now();
+      taken.body();
+      iteration_[taken.road] += std::chrono::duration<double>(Clock::now() - start).count();
     }
-  }
-
-  template <class Library, class SqliteCpp, class Raw>
-  void run(Library library, SqliteCpp sqliteCpp, Raw raw) {
-    run(library, sqliteCpp, raw, [](Road) {});
   }
 
   // The benchmark's own time is the library's.
   void endIteration() {
-    state_.SetIterationTime(iteration_.library);
-    outcome_.library += iteration_.library;
-    outcome_.sqliteCpp += iteration_.sqliteCpp;
-    outcome_.raw += iteration_.raw;
+    state_.SetIterationTime(iteration_[kLibrary]);
+    for (std::size_t road = 0; road < kRoads; ++road) outcome_.seconds[road] += iteration_[road];
     iteration_ = {};
     ++iterations_;
   }
 
   void finish() {
     if (iterations_ == 0) return;
-    const auto perIteration = static_cast<double>(iterations_);
-    outcome_.library /= perIteration;
-    outcome_.sqliteCpp /= perIteration;
-    outcome_.raw /= perIteration;
-    state_.counters["library_ms"] = outcome_.library * 1e3;
-    state_.counters["sqlitecpp_ms"] = outcome_.sqliteCpp * 1e3;
-    state_.counters["raw_ms"] = outcome_.raw * 1e3;
+    for (std::size_t road = 0; road < kRoads; ++road) {
+      outcome_.seconds[road] /= static_cast<double>(iterations_);
+      if (outcome_.seconds[road] > 0) state_.counters[kRoadCounters[road]] = outcome_.seconds[road] * 1e3;
+    }
     outcomes.push_back(outcome_);
   }
 
  private:
-  struct Times {
-    double library = 0.0;
-    double sqliteCpp = 0.0;
-    double raw = 0.0;
-  };
-
-  template <class Body>
-  static double timed(Body& body) {
-    const Clock::time_point start = Clock::now();
-    body();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-  }
-
   benchmark::State& state_;
   Outcome outcome_;
-  Times iteration_;
-  int calls_ = 0;
+  Times iteration_{};
+  std::size_t calls_ = 0;
   int iterations_ = 0;
 };
 
@@ -129,11 +116,14 @@ void guarded(benchmark::State& state, Body body) {
   }
 }
 
-// The three readers of one file, which the library has as its work database.
+// The other roads' connections to one file, which the library has as its
+// work database.
 struct Readers {
-  explicit Readers(const std::string& path) : raw(path), sqliteCpp(path) {}
+  explicit Readers(const std::string& path)
+      : raw(path), sqliteCpp(path, TextBinding::kCopy), sqliteCppNoCopy(path, TextBinding::kNoCopy) {}
   RawDatabase raw;
   SqliteCppDatabase sqliteCpp;
+  SqliteCppDatabase sqliteCppNoCopy;
 };
 
 // Runs a read case: `library(found)`, `sqliteCpp(found)` and `raw(found)`
@@ -144,7 +134,9 @@ void compareReads(Comparison& comparison, std::size_t expected, Library library,
   Found bySqliteCpp;
   Found byRaw;
   bool failed = false;
-  comparison.run([&] { failed = !library(byLibrary); }, [&] { sqliteCpp(bySqliteCpp); }, [&] { raw(byRaw); });
+  comparison.run({{kLibrary, [&] { failed = !library(byLibrary); }},
+                  {kSqliteCpp, [&] { sqliteCpp(bySqliteCpp); }},
+                  {kRaw, [&] { raw(byRaw); }}});
   comparison.endIteration();
   expect(!failed, "a finder of the library failed");
   expect(byLibrary.size() == expected, "the library missed rows");
@@ -159,27 +151,31 @@ void BulkSave(benchmark::State& state) {
   guarded(state, [&] {
     const std::int64_t rows = state.range(0);
     const Samples samples = makeSamples(rows, sectionsFor(rows));
-    Comparison comparison(state, {"bulk save: save(1) + updateCommit", std::to_string(rows), 0, 0, 0, 2.0, true, rows});
+    Comparison comparison(state, {"bulk save: save(1) + updateCommit", std::to_string(rows), 2.0, true, rows});
     for (auto _ : state) {
       world->useAsWorkDatabase("");
       world->useAsWorkDatabase(world->newWorkFile("library.QRTP"));
-      SqliteCppDatabase sqliteCpp(world->newWorkFile("sqlitecpp.QRTP"));
+      SqliteCppDatabase sqliteCpp(world->newWorkFile("sqlitecpp.QRTP"), TextBinding::kCopy);
+      SqliteCppDatabase sqliteCppNoCopy(world->newWorkFile("sqlitecpp-nocopy.QRTP"), TextBinding::kNoCopy);
       RawDatabase raw(world->newWorkFile("raw.QRTP"));
       int refused = 0;
       ResultMsg committed;
       std::vector<std::int64_t> sqliteCppIds;
+      std::vector<std::int64_t> sqliteCppNoCopyIds;
       std::vector<std::int64_t> rawIds;
-      comparison.run(
-          [&] {
-            for (Csr_PsmSloshingDAO* record : samples.records) refused += record->save(1).code != 0;
-            committed = MarvaneNew::updateCommit();
-          },
-          [&] { sqliteCppIds = sqliteCpp.insert(samples.records, true); },
-          [&] { rawIds = raw.insert(samples.records, true); });
+      comparison.run({{kLibrary,
+                       [&] {
+                         for (Csr_PsmSloshingDAO* record : samples.records) refused += record->save(1).code != 0;
+                         committed = MarvaneNew::updateCommit();
+                       }},
+                      {kSqliteCpp, [&] { sqliteCppIds = sqliteCpp.insert(samples.records, true); }},
+                      {kSqliteCppNoCopy, [&] { sqliteCppNoCopyIds = sqliteCppNoCopy.insert(samples.records, true); }},
+                      {kRaw, [&] { rawIds = raw.insert(samples.records, true); }}});
       comparison.endIteration();
       expect(refused == 0 && committed.code == 0, "the library refused a save: " + committed.message);
       expect(DAO::returnMsgToVId(committed.message).size() == samples.records.size() &&
-                 sqliteCppIds.size() == samples.records.size() && rawIds.size() == samples.records.size(),
+                 sqliteCppIds.size() == samples.records.size() &&
+                 sqliteCppNoCopyIds.size() == samples.records.size() && rawIds.size() == samples.records.size(),
              "a road did not insert every record");
     }
     comparison.finish();
@@ -190,7 +186,7 @@ void FindAll(benchmark::State& state) {
   guarded(state, [&] {
     const std::int64_t rows = state.range(0);
     Readers readers(readFile(*world, rows, sectionsFor(rows)));
-    Comparison comparison(state, {"FindAll", std::to_string(rows), 0, 0, 0, 2.0, true, rows});
+    Comparison comparison(state, {"FindAll", std::to_string(rows), 2.0, true, rows});
     for (auto _ : state) {
       compareReads(
           comparison, static_cast<std::size_t>(rows),
@@ -210,7 +206,7 @@ void FindByID(benchmark::State& state) {
     std::vector<int> ids(static_cast<std::size_t>(state.range(1)));
     for (int& id : ids) id = anyId(random);
     Comparison comparison(state, {"FindByID (random ids)", std::to_string(ids.size()) + " of " + std::to_string(rows),
-                                  0, 0, 0, 3.0, false, rows});
+                                  3.0, false, rows});
     for (auto _ : state) {
       compareReads(
           comparison, ids.size(),
@@ -240,8 +236,8 @@ void FindBySectionID(benchmark::State& state) {
     const std::int64_t sections = state.range(1);
     Readers readers(readFile(*world, rows, sections));
     Comparison comparison(state, {"FindBySectionID (every section)",
-                                  std::to_string(sections) + " x " + std::to_string(rows / sections), 0, 0, 0, 0.0,
-                                  false, rows});
+                                  std::to_string(sections) + " x " + std::to_string(rows / sections), 0.0, false,
+                                  rows});
     for (auto _ : state) {
       compareReads(
           comparison, static_cast<std::size_t>(rows),
@@ -269,21 +265,25 @@ void ImmediateSave(benchmark::State& state) {
   guarded(state, [&] {
     const std::int64_t count = state.range(0);
     const Samples samples = makeSamples(count, 10);
-    Comparison comparison(state, {"immediate save: save(0) each", std::to_string(count), 0, 0, 0, 1.2, false, count});
+    Comparison comparison(state, {"immediate save: save(0) each", std::to_string(count), 1.2, false, count});
     for (auto _ : state) {
       world->useAsWorkDatabase("");
       world->useAsWorkDatabase(world->newWorkFile("library.QRTP"));
-      SqliteCppDatabase sqliteCpp(world->newWorkFile("sqlitecpp.QRTP"));
+      SqliteCppDatabase sqliteCpp(world->newWorkFile("sqlitecpp.QRTP"), TextBinding::kCopy);
+      SqliteCppDatabase sqliteCppNoCopy(world->newWorkFile("sqlitecpp-nocopy.QRTP"), TextBinding::kNoCopy);
       RawDatabase raw(world->newWorkFile("raw.QRTP"));
       int refused = 0;
       for (Csr_PsmSloshingDAO* record : samples.records) {
         record->id = -1;
         std::int64_t sqliteCppId = 0;
+        std::int64_t sqliteCppNoCopyId = 0;
         std::int64_t rawId = 0;
-        comparison.run([&] { refused += record->save(0).code != 0; },
-                       [&] { sqliteCppId = sqliteCpp.insert({record}, false).front(); },
-                       [&] { rawId = raw.insert({record}, false).front(); });
-        expect(record->id == rawId && sqliteCppId == rawId, "the roads gave the record different ids");
+        comparison.run({{kLibrary, [&] { refused += record->save(0).code != 0; }},
+                        {kSqliteCpp, [&] { sqliteCppId = sqliteCpp.insert({record}, false).front(); }},
+                        {kSqliteCppNoCopy, [&] { sqliteCppNoCopyId = sqliteCppNoCopy.insert({record}, false).front(); }},
+                        {kRaw, [&] { rawId = raw.insert({record}, false).front(); }}});
+        expect(record->id == rawId && sqliteCppId == rawId && sqliteCppNoCopyId == rawId,
+               "the roads gave the record different ids");
       }
       comparison.endIteration();
       expect(refused == 0, "the library refused a save");
@@ -299,8 +299,7 @@ void DeferredUpdate(benchmark::State& state) {
     Found stored;
     expect(Csr_PsmSloshingDAO::FindAll(stored).code == 0, "cannot read the rows to update");
     const std::vector<Csr_PsmSloshingDAO*> records(stored.begin(), stored.end());
-    Comparison comparison(state, {"deferred update: save(1) + updateCommit", std::to_string(rows), 0, 0, 0, 0.0,
-                                  true, rows});
+    Comparison comparison(state, {"deferred update: save(1) + updateCommit", std::to_string(rows), 0.0, true, rows});
     int round = 0;
     // Each road writes values the file does not hold yet: SQLite leaves a
     // page that an update would not change unwritten, and a road that came
@@ -315,12 +314,15 @@ void DeferredUpdate(benchmark::State& state) {
     for (auto _ : state) {
       int refused = 0;
       ResultMsg committed;
-      comparison.run(
-          [&] {
-            for (Csr_PsmSloshingDAO* record : records) refused += record->save(1).code != 0;
-            committed = MarvaneNew::updateCommit();
-          },
-          [&] { readers.sqliteCpp.update(records); }, [&] { readers.raw.update(records); }, changeRecords);
+      comparison.run({{kLibrary,
+                       [&] {
+                         for (Csr_PsmSloshingDAO* record : records) refused += record->save(1).code != 0;
+                         committed = MarvaneNew::updateCommit();
+                       }},
+                      {kSqliteCpp, [&] { readers.sqliteCpp.update(records); }},
+                      {kSqliteCppNoCopy, [&] { readers.sqliteCppNoCopy.update(records); }},
+                      {kRaw, [&] { readers.raw.update(records); }}},
+                     changeRecords);
       comparison.endIteration();
       expect(refused == 0 && committed.code == 0, "the library refused an update: " + committed.message);
     }
@@ -376,22 +378,30 @@ void registerCases(BenchWorld& benchWorld, const BenchPlan& benchPlan) {
 }
 
 bool printComparison() {
-  std::printf("\n%-42s %16s %11s %13s %9s %8s %8s %7s\n", "case", "rows", "library ms", "SQLiteCpp ms", "raw ms",
-              "lib/raw", "cpp/raw", "target");
+  std::printf("\n%-42s %16s %11s %13s %13s %9s %8s %8s %8s %7s\n", "case", "rows", "library ms", "SQLiteCpp ms",
+              "nocopy ms", "raw ms", "lib/raw", "cpp/raw", "nocp/raw", "target");
   for (const Outcome& outcome : outcomes) {
+    const Times& seconds = outcome.seconds;
     char target[16] = "-";
     if (outcome.target > 0) std::snprintf(target, sizeof target, "<= %.1f", outcome.target);
-    std::printf("%-42s %16s %11.2f %13.2f %9.2f %8.2f %8.2f %7s\n", outcome.caseName.c_str(), outcome.size.c_str(),
-                outcome.library * 1e3, outcome.sqliteCpp * 1e3, outcome.raw * 1e3, outcome.library / outcome.raw,
-                outcome.sqliteCpp / outcome.raw, target);
+    // A case that binds no text runs one SQLiteCpp road.
+    char noCopy[16] = "-";
+    char noCopyRatio[16] = "-";
+    if (seconds[kSqliteCppNoCopy] > 0) {
+      std::snprintf(noCopy, sizeof noCopy, "%.2f", seconds[kSqliteCppNoCopy] * 1e3);
+      std::snprintf(noCopyRatio, sizeof noCopyRatio, "%.2f", seconds[kSqliteCppNoCopy] / seconds[kRaw]);
+    }
+    std::printf("%-42s %16s %11.2f %13.2f %13s %9.2f %8.2f %8.2f %8s %7s\n", outcome.caseName.c_str(),
+                outcome.size.c_str(), seconds[kLibrary] * 1e3, seconds[kSqliteCpp] * 1e3, noCopy, seconds[kRaw] * 1e3,
+                seconds[kLibrary] / seconds[kRaw], seconds[kSqliteCpp] / seconds[kRaw], noCopyRatio, target);
   }
   // Growth of the library's time per bulk case from one size to the next.
   for (const Outcome& larger : outcomes) {
     for (const Outcome& smaller : outcomes) {
       if (!larger.bulk || smaller.caseName != larger.caseName || smaller.rows * 10 != larger.rows) continue;
       std::printf("%-42s %16s  library x%.1f, SQLiteCpp x%.1f, raw x%.1f for 10x the rows\n", larger.caseName.c_str(),
-                  (smaller.size + " -> " + larger.size).c_str(), larger.library / smaller.library,
-                  larger.sqliteCpp / smaller.sqliteCpp, larger.raw / smaller.raw);
+                  (smaller.size + " -> " + larger.size).c_str(), larger.seconds[kLibrary] / smaller.seconds[kLibrary],
+                  larger.seconds[kSqliteCpp] / smaller.seconds[kSqliteCpp], larger.seconds[kRaw] / smaller.seconds[kRaw]);
     }
   }
   return !anyFailed;

@@ -23,8 +23,8 @@ BenchPlan smokePlan();
 
 // Registers every case with Google Benchmark; `world` must outlive the run.
 void registerCases(BenchWorld& world, const BenchPlan& plan);
-// Prints library time, raw time and ratio of every case that ran; false
-// when a case failed or its two roads disagreed.
+// Prints the time of each road of every case that ran and its ratio to the
+// raw road; false when a case failed or its roads disagreed.
 bool printComparison();
 
 }  // namespace MarvaneSpace

@@ -58,18 +58,29 @@ void countInserts(BenchWorld& world, std::int64_t rows) {
   world.useAsWorkDatabase(world.newWorkFile("library.QRTP"));
   librarySaves(warmUp.records);
   counted("insert", "library", rows, [&] { librarySaves(samples.records); });
-  SqliteCppDatabase sqliteCpp(world.newWorkFile("sqlitecpp.QRTP"));
-  sqliteCpp.insert(warmUp.records, true);
-  counted("insert", "sqlitecpp", rows, [&] { sqliteCpp.insert(samples.records, true); });
-  RawDatabase raw(world.newWorkFile("raw.QRTP"));
-  raw.insert(warmUp.records, true);
-  counted("insert", "raw", rows, [&] { raw.insert(samples.records, true); });
+  // What each road stored, read back over a connection of its own.
+  std::vector<Found> stored;
+  const auto countInsert = [&](const char* road, auto opened) {
+    const std::string path = world.newWorkFile(std::string(road) + ".QRTP");
+    auto database = opened(path);
+    database.insert(warmUp.records, true);
+    counted("insert", road, rows, [&] { database.insert(samples.records, true); });
+    RawDatabase(path).selectAll(stored.emplace_back());
+  };
+  countInsert("sqlitecpp", [](const std::string& path) { return SqliteCppDatabase(path, TextBinding::kCopy); });
+  countInsert("sqlitecpp-nocopy",
+              [](const std::string& path) { return SqliteCppDatabase(path, TextBinding::kNoCopy); });
+  countInsert("raw", [](const std::string& path) { return RawDatabase(path); });
+  expectSame(stored[0], stored[2], "the inserts of SQLiteCpp and raw SQLite");
+  expectSame(stored[1], stored[2], "the inserts of SQLiteCpp without copies and raw SQLite");
+  for (Found& found : stored) release(found);
 }
 
 // Reads, updates and lookups on one file of `rows` rows.
 void countOnStoredRows(BenchWorld& world, std::int64_t rows) {
   const std::string path = readFile(world, rows, rows / 100 + 1);
-  SqliteCppDatabase sqliteCpp(path);
+  SqliteCppDatabase sqliteCpp(path, TextBinding::kCopy);
+  SqliteCppDatabase sqliteCppNoCopy(path, TextBinding::kNoCopy);
   RawDatabase raw(path);
 
   Found byLibrary, bySqliteCpp, byRaw;
@@ -100,12 +111,14 @@ void countOnStoredRows(BenchWorld& world, std::int64_t rows) {
   librarySaves(firstOf(records, kWarmUp));
   changeRecords();
   counted("update", "library", rows, [&] { librarySaves(records); });
-  sqliteCpp.update(firstOf(records, kWarmUp));
-  changeRecords();
-  counted("update", "sqlitecpp", rows, [&] { sqliteCpp.update(records); });
-  raw.update(firstOf(records, kWarmUp));
-  changeRecords();
-  counted("update", "raw", rows, [&] { raw.update(records); });
+  const auto countUpdate = [&](const char* road, auto& database) {
+    database.update(firstOf(records, kWarmUp));
+    changeRecords();
+    counted("update", road, rows, [&] { database.update(records); });
+  };
+  countUpdate("sqlitecpp", sqliteCpp);
+  countUpdate("sqlitecpp-nocopy", sqliteCppNoCopy);
+  countUpdate("raw", raw);
   release(byLibrary);
 
   std::mt19937 random(8);

@@ -16,28 +16,32 @@ SQLite::Database openedLikeThePlatform(const std::string& path) {
   return db;
 }
 
-void bindRecord(SQLite::Statement& statement, const Csr_PsmSloshingDAO& record) {
+}  // namespace
+
+SqliteCppDatabase::SqliteCppDatabase(const std::string& path, TextBinding texts)
+    : texts_(texts),
+      db_(openedLikeThePlatform(path)),
+      insert_(db_, sloshingInsertSql()),
+      update_(db_, sloshingUpdateSql()),
+      selectAll_(db_, sloshingSelectSql("")),
+      selectById_(db_, sloshingSelectSql(kWhereId)),
+      selectByOwner_(db_, sloshingSelectSql(kWhereOwner)) {}
+
+void SqliteCppDatabase::bindRecord(SQLite::Statement& statement, const Csr_PsmSloshingDAO& record) {
   int index = 1;
   for (const RawField& field : sloshingFields()) {
     switch (field.kind) {
       case RawField::kInteger: statement.bind(index, record.*field.integer); break;
       case RawField::kDouble: statement.bind(index, record.*field.real); break;
       case RawField::kText:
-      case RawField::kName: statement.bind(index, field.textIn(record)); break;
+      case RawField::kName:
+        if (texts_ == TextBinding::kNoCopy) statement.bindNoCopy(index, field.textIn(record));
+        else statement.bind(index, field.textIn(record));
+        break;
     }
     ++index;
   }
 }
-
-}  // namespace
-
-SqliteCppDatabase::SqliteCppDatabase(const std::string& path)
-    : db_(openedLikeThePlatform(path)),
-      insert_(db_, sloshingInsertSql()),
-      update_(db_, sloshingUpdateSql()),
-      selectAll_(db_, sloshingSelectSql("")),
-      selectById_(db_, sloshingSelectSql(kWhereId)),
-      selectByOwner_(db_, sloshingSelectSql(kWhereOwner)) {}
 
 std::vector<std::int64_t> SqliteCppDatabase::insert(const std::vector<Csr_PsmSloshingDAO*>& records,
                                                     bool oneTransaction) {

@@ -4,6 +4,10 @@
 // SQLite::Statement per statement, prepared once, with bind, exec and reset,
 // and a SQLite::Transaction where the library has one. The same statements,
 // settings and records as the raw road (RawSloshing.h).
+//
+// Texts are bound in one of the two ways the documentation gives: `bind`,
+// which copies each text, or `bindNoCopy`, for a caller that keeps the text
+// alive and unchanged while the statement uses it, as the raw road does.
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -17,10 +21,12 @@
 
 namespace MarvaneSpace {
 
+enum class TextBinding { kCopy, kNoCopy };
+
 // Throws SQLite::Exception on any SQLite failure.
 class SqliteCppDatabase {
  public:
-  explicit SqliteCppDatabase(const std::string& path);
+  SqliteCppDatabase(const std::string& path, TextBinding texts);
 
   std::vector<std::int64_t> insert(const std::vector<Csr_PsmSloshingDAO*>& records, bool oneTransaction);
   void update(const std::vector<Csr_PsmSloshingDAO*>& records);
@@ -31,6 +37,9 @@ class SqliteCppDatabase {
  private:
   void readRows(SQLite::Statement& query, std::list<Csr_PsmSloshingDAO*>& records);
 
+  void bindRecord(SQLite::Statement& statement, const Csr_PsmSloshingDAO& record);
+
+  TextBinding texts_;
   SQLite::Database db_;
   SQLite::Statement insert_;
   SQLite::Statement update_;

@@ -21,18 +21,28 @@ cat "$out"/road.* | awk -v rows="$rows" '
     split("insert read update lookup", roads, " ")
     limit["insert"] = 1.15; limit["read"] = 1.15; limit["update"] = 1.45; limit["lookup"] = 1.15
     printf "instructions per row over %d rows (callgrind)\n\n", rows
-    printf "%-7s %8s %16s %16s  %-50s %s\n", "road", "raw", "library", "SQLiteCpp", "target of the library", ""
+    printf "%-7s %8s %16s %16s %16s  %-50s %s\n", "road", "raw", "library", "SQLiteCpp", "SQLiteCpp nocopy",
+           "target of the library", ""
     failed = 0
     for (i = 1; i <= 4; i++) {
       road = roads[i]
       raw = cost[road " raw"]; library = cost[road " library"]; cpp = cost[road " sqlitecpp"]
       if (raw == 0 || library == 0 || cpp == 0) { print "no count for " road > "/dev/stderr"; failed = 1; continue }
+      # Only the writing roads bind texts, so only they have a road without copies.
+      noCopy = cost[road " sqlitecpp-nocopy"]
+      noCopyText = "-"
+      if (road == "insert" || road == "update") {
+        if (noCopy == 0) { print "no count for " road " without copies" > "/dev/stderr"; failed = 1; continue }
+        noCopyText = sprintf("%8.0f (%s)", noCopy, ratio(noCopy, raw))
+      }
       rival = cpp; rivalText = "< SQLiteCpp"
       if (road == "update") { rival = cpp + cost["lookup sqlitecpp"]; rivalText = "< SQLiteCpp update + lookup" }
       met = library <= limit[road] * raw && library < rival
       if (!met) failed = 1
-      printf "%-7s %8.0f %8.0f (%s) %8.0f (%s)  %-50s %s\n", road, raw, library, ratio(library, raw), cpp,
-             ratio(cpp, raw), sprintf("<= %.2f x raw, %s (%.0f)", limit[road], rivalText, rival), met ? "met" : "MISSED"
+      printf "%-7s %8.0f %8.0f (%s) %8.0f (%s) %16s  %-50s %s\n", road, raw, library, ratio(library, raw), cpp,
+             ratio(cpp, raw), noCopyText, sprintf("<= %.2f x raw, %s (%.0f)", limit[road], rivalText, rival),
+             met ? "met" : "MISSED"
     }
+    printf "\nSQLiteCpp binds texts with bind, which copies them; SQLiteCpp nocopy with bindNoCopy, as raw does.\n"
     exit failed
   }'

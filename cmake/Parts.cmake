@@ -1,0 +1,36 @@
+# The tests and the benchmarks need packages beyond the base ones. A part's
+# option is AUTO (build it where its packages are found, else leave it out
+# with one status line naming the Debian packages that bring what is
+# missing), ON (a missing package stops the configuration) or OFF.
+#
+# mvn_part(<result> <option> <part> <Package> <debian package> [...]):
+# finds each <Package>; sets <result> ON when the part is built.
+function(mvn_part result option part)
+  set(${result} OFF PARENT_SCOPE)
+  set(mode "${${option}}")
+  if(mode STREQUAL "AUTO")
+    set(how QUIET)
+  elseif(mode)
+    set(how REQUIRED)
+  else()
+    return()
+  endif()
+  set(missing "")
+  set(pairs ${ARGN})
+  while(pairs)
+    list(POP_FRONT pairs package debian)
+    find_package(${package} ${how})
+    if(NOT ${package}_FOUND)
+      list(APPEND missing ${debian})
+    endif()
+  endwhile()
+  if(missing)
+    list(JOIN missing ", " missing)
+    if(how STREQUAL "REQUIRED")
+      message(FATAL_ERROR "${part} need the Debian package ${missing} (${option} is ON)")
+    endif()
+    message(STATUS "${part} are left out: install the Debian package ${missing} to build them")
+    return()
+  endif()
+  set(${result} ON PARENT_SCOPE)
+endfunction()

@@ -18,6 +18,7 @@
 #include "FaultVfs.h"
 #include "KilledWriter.h"
 #include "StoredFile.h"
+#include "MVNService/FileHelper.h"
 #include "MVNService/FolderHelper.h"
 #include "MVNService/InstanceDataManager.h"
 #include "MVNService/MVNSession.h"
@@ -185,27 +186,46 @@ INSTANTIATE_TEST_SUITE_P(DuringABatch, OtherWriterTest,
                          ::testing::Values(OtherWriter{"StillWriting", false}, OtherWriter{"Killed", true}),
                          [](const ::testing::TestParamInfo<OtherWriter>& info) { return std::string(info.param.name); });
 
-// A copy onto an earlier copy: the project has one row more since, and the
-// earlier copy is left by a killed writer with a hot journal beside it.
+// Copies onto earlier copies: the project has one row more since, and each
+// earlier copy is left by a killed writer with a hot journal beside it. A
+// write-protected one cannot be locked, nor its journal rolled back, by
+// whoever may not write it; as root the copy runs as another user.
 TEST_F(OtherWriterTest, ACopyOntoAFileWithAHotJournalHoldsTheProjectsRowsAlone) {
-  const std::string target = copies_ + "Copy.QRTP";
+  const std::string writable = copies_ + "Copy.QRTP";
+  const std::string protectedCopy = copies_ + "Protected.QRTP";
   facade_ = std::make_unique<MarvaneNew>(configPath_);
   ASSERT_EQ(project_.copyProjectFolder(copies_, "Copy.QRTP").code, 0);
+  ASSERT_EQ(project_.copyProjectFolder(copies_, "Protected.QRTP").code, 0);
   ASSERT_EQ(project_.open().code, 0);
   ProbeRecordDAO later;
   later.Note = "after the first copy";
   ASSERT_EQ(later.save(0).code, 0);
   facade_.reset();
-  leaveHotJournal(target);
-  facade_ = std::make_unique<MarvaneNew>(configPath_);
+  for (const std::string& target : {writable, protectedCopy}) ASSERT_NO_FATAL_FAILURE(leaveHotJournal(target));
+  fs::permissions(protectedCopy, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(copies_, fs::perms::all);
 
+  facade_ = std::make_unique<MarvaneNew>(configPath_);
   const ResultMsg copied = project_.copyProjectFolder(copies_, "Copy.QRTP");
-  ASSERT_EQ(copied.code, 0) << copied.message;
-  EXPECT_FALSE(fs::exists(target + "-journal"));
+  EXPECT_EQ(copied.code, 0) << copied.message;
+  facade_.reset();
+  ChildProcess other([&](int toParent, int) {
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(2);
+    const ResultMsg result = FileHelper::copyDatabaseFile(path_, protectedCopy);
+    say(toParent, std::to_string(result.code) + " " + result.message);
+  });
+  ASSERT_TRUE(other.started());
+  EXPECT_EQ(other.readLine(), "0 ");
+  EXPECT_EQ(other.wait(), 0);
+
   std::vector<std::string> expected = committedNotes();
   expected.push_back("after the first copy");
-  EXPECT_EQ(StoredFile::rows(target, kNotes), expected);
-  EXPECT_EQ(StoredFile::integrity(target), "ok");
+  for (const std::string& target : {writable, protectedCopy}) {
+    SCOPED_TRACE(target);
+    EXPECT_FALSE(fs::exists(target + "-journal"));
+    EXPECT_EQ(StoredFile::rows(target, kNotes), expected);
+    EXPECT_EQ(StoredFile::integrity(target), "ok");
+  }
 }
 
 // A copy onto a project that another process is writing, and one onto a

@@ -1,5 +1,7 @@
 #include "workspace/WorkFiles.h"
 
+#include <unistd.h>
+
 #include "MVNService/FileHelper.h"
 #include "MVNService/FolderHelper.h"
 #include "MVNService/StringHelper.h"
@@ -14,10 +16,8 @@ ResultMsg createWorkFile(const std::string& model, const std::string& folder, co
   if (folderState == -1) return {1, folderFailure};
   const ResultMsg created = MarvaneNew::createNewMVN(model, fileName, folder, description, 0);
   if (created.code == 0) return created;
-  if (folderState != 1) {
-    std::string madeHere = folder;
-    FolderHelper::DelDir(madeHere);
-  }
+  // Only while empty: another process may have put its file there meanwhile.
+  if (folderState != 1) rmdir(folder.c_str());
   return {created.code, creationFailure + created.message};
 }
 

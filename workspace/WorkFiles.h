@@ -31,7 +31,8 @@ std::vector<std::unique_ptr<Record>> owned(std::list<DAO*>& found) {
 // Creates the normalised `folder` when missing and in it the new file
 // `fileName` of `model`. A folder that cannot be made is code 1 with
 // `folderFailure`; a file that cannot be made keeps the platform's code, its
-// message after `creationFailure`, and removes the folder when this call made it.
+// message after `creationFailure`, and removes the folder when this call made
+// it and it is empty.
 ResultMsg createWorkFile(const std::string& model, const std::string& folder, const std::string& fileName,
                          const std::string& description, const std::string& folderFailure,
                          const std::string& creationFailure);

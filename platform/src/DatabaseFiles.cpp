@@ -76,15 +76,16 @@ struct Connection {
   sqlite3* db = nullptr;
 };
 
-// The temporary file of a copy, removed with its journal unless kept.
+// A temporary file, removed (with its journal, if it has one) unless kept.
 struct TemporaryFile {
   ~TemporaryFile() {
     if (path.empty()) return;
     std::error_code ec;
     fs::remove(path, ec);
-    fs::remove(path + kJournalSuffix, ec);
+    if (hasJournal) fs::remove(path + kJournalSuffix, ec);
   }
   std::string path;
+  bool hasJournal = true;
 };
 
 std::uint32_t bigEndian(const unsigned char* bytes, int count) {
@@ -93,7 +94,65 @@ std::uint32_t bigEndian(const unsigned char* bytes, int count) {
   return value;
 }
 
+// Takes the file at `path` from its connections on `old` with the exclusive
+// lock, and removes what storage left beside it.
+ResultMsg takeOldFile(const std::string& path, Connection& old) {
+  // A file whose journal's name is too long for the folder can never have been written.
+  if (checkPath(path, std::strlen(kJournalSuffix)).code != 0) return {};
+  if (sqlite3_open_v2(path.c_str(), &old.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    return old.failure("cannot open " + path);
+  }
+  sqlite3_extended_result_codes(old.db, 1);
+  sqlite3_busy_timeout(old.db, kBusyTimeoutMs);
+  // The lock rolls a hot journal back into the old file and waits out its writers.
+  const int locked = sqlite3_exec(old.db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) & 0xff;
+  if (locked == SQLITE_BUSY || locked == SQLITE_LOCKED) {
+    return {1, path + " is locked by another connection past the busy timeout of " + std::to_string(kBusyTimeoutMs) +
+                   " ms; it is not replaced"};
+  }
+  // No connection can write a file that is no database or is write-protected.
+  if (locked != SQLITE_OK && locked != SQLITE_NOTADB && locked != SQLITE_CORRUPT && locked != SQLITE_READONLY) {
+    return old.failure("cannot lock " + path);
+  }
+  // What is left beside the name belongs to the old file, and no connection is using it.
+  std::error_code ec;
+  if (!fs::remove(path + kJournalSuffix, ec) && ec) {
+    return {1, "cannot remove the journal beside " + path + ": " + ec.message()};
+  }
+  return {};
+}
+
 }  // namespace
+
+ResultMsg placeDatabaseFile(const std::string& staging, const std::string& path, bool replace) {
+  // A name without a file is held by an empty file of this call's own, taken
+  // like an old file; SQLite drops an orphaned journal beside an empty file.
+  TemporaryFile placeholder;
+  placeholder.hasJournal = false;  // what lies beside is not this call's
+  const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (made >= 0) {
+    close(made);
+    placeholder.path = path;
+  } else if (errno == EEXIST && !replace) {
+    return {1, "file already exists: " + path};
+  } else if (errno != EEXIST) {
+    return {1, "cannot create " + path + ": " + std::strerror(errno)};
+  }
+  // Closed only once the new file has the name, so no connection commits into the old file once it is gone.
+  Connection old;
+  if (ResultMsg refused = takeOldFile(path, old); refused.code != 0) return refused;
+  if (std::rename(staging.c_str(), path.c_str()) != 0) {
+    return {1, "cannot put the new file in place: " + path + ": " + std::strerror(errno)};
+  }
+  placeholder.path.clear();
+  std::error_code ec;
+  const int folder = ::open(fs::absolute(path, ec).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+  if (folder >= 0) {
+    fsync(folder);
+    close(folder);
+  }
+  return {};
+}
 
 ResultMsg FileHelper::checkDatabasePath(std::string path) { return checkPath(path, kRoomBesideDatabase); }
 
@@ -149,16 +208,9 @@ ResultMsg FileHelper::copyDatabaseFile(std::string from, std::string to) {
   if (chmod(name.c_str(), static_cast<mode_t>(source.permissions() & fs::perms::all)) != 0) {
     return {1, "cannot set the permissions of " + name + ": " + std::strerror(errno)};
   }
-  if (std::rename(name.c_str(), to.c_str()) != 0) {
-    return {1, "cannot put the copy in place: " + to + ": " + std::strerror(errno)};
-  }
-  staging.path.clear();
-  const int folder = ::open(fs::absolute(to, ec).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-  if (folder >= 0) {
-    fsync(folder);
-    close(folder);
-  }
-  return {};
+  ResultMsg placed = placeDatabaseFile(name, to, true);
+  if (placed.code == 0) staging.path.clear();
+  return placed;
 }
 
 bool FileHelper::isCompleteDatabaseFile(std::string path) {

@@ -1,6 +1,5 @@
 #include "SessionCore.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -472,18 +471,8 @@ ResultMsg createDatabaseFile(const std::string& path, const FileIdentity& identi
   core.db = nullptr;
   if (rc != SQLITE_OK) return fail({rc, "cannot close " + staging});
 
-  // link() refuses to replace a file that appeared meanwhile; rename() would not.
-  if (link(staging.c_str(), path.c_str()) != 0) {
-    return fail({1, "cannot put the new file in place: " + path});
-  }
-  std::filesystem::remove(staging, ec);
-  std::filesystem::path folder = std::filesystem::absolute(path, ec).parent_path();
-  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    fsync(dir);
-    close(dir);
-  }
-  return {};
+  result = placeDatabaseFile(staging, path, false);
+  return result.code == 0 ? result : fail(result);
 }
 
 }  // namespace MarvaneSpace

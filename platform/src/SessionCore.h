@@ -211,6 +211,14 @@ ResultMsg createDatabaseFile(const std::string& path, const FileIdentity& identi
                              const std::vector<TableSchema>& tables,
                              const std::vector<ModelSchema>& catalog);
 
+// Renames the complete database file `staging` to `path`. An existing file
+// there is replaced only with `replace` (else "file already exists"), and
+// only under its exclusive lock, taken within the busy timeout: its hot
+// journal is rolled back into it, a connection writing it makes this fail
+// with "locked", and none commits into it once replaced. No journal is
+// left beside the new file. On failure `staging` is the caller's to remove.
+ResultMsg placeDatabaseFile(const std::string& staging, const std::string& path, bool replace);
+
 // Table names must not be the platform's own; no column may be "id".
 ResultMsg checkSchemaNames(const std::vector<TableSchema>& tables);
 

@@ -20,7 +20,9 @@
 
 #include "ChildProcess.h"
 #include "FaultVfs.h"
+#include "KilledWriter.h"
 #include "StoredFile.h"
+#include "MVNService/FileHelper.h"
 #include "MVNService/FolderHelper.h"
 #include "MVNService/InstanceDataManager.h"
 #include "MVNService/MVNSession.h"
@@ -151,30 +153,6 @@ class OtherWriterTest : public BackupTest, public ::testing::WithParamInterface<
   }
 };
 
-// Changes the committed rows of `path` and inserts more in one transaction,
-// with a small page cache, until the file has grown by a quarter of a
-// megabyte; then says so and waits.
-void writeBatchIntoTheFile(const std::string& path, int toParent, int fromParent) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) _exit(2);
-  struct stat before{};
-  stat(path.c_str(), &before);
-  if (sqlite3_exec(db, "PRAGMA cache_size = 20; BEGIN IMMEDIATE; UPDATE T_FaultProbe_1 SET CNote_1 = 'uncommitted'",
-                   nullptr, nullptr, nullptr) != SQLITE_OK) {
-    _exit(3);
-  }
-  for (struct stat now = before; now.st_size < before.st_size + 256 * 1024; stat(path.c_str(), &now)) {
-    if (sqlite3_exec(db, "INSERT INTO T_FaultProbe_1 (CNote_1) VALUES ('uncommitted ' || hex(randomblob(500)))",
-                     nullptr, nullptr, nullptr) != SQLITE_OK) {
-      _exit(4);
-    }
-  }
-  say(toParent, "written");
-  waitForParent(fromParent);
-  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(db);
-}
-
 TEST_P(OtherWriterTest, BackupsAndCopiesHoldTheCommittedStateOrFailClearly) {
   const OtherWriter& writer = GetParam();
   ChildProcess other([&](int toParent, int fromParent) { writeBatchIntoTheFile(path_, toParent, fromParent); });
@@ -211,6 +189,93 @@ TEST_P(OtherWriterTest, BackupsAndCopiesHoldTheCommittedStateOrFailClearly) {
 INSTANTIATE_TEST_SUITE_P(DuringABatch, OtherWriterTest,
                          ::testing::Values(OtherWriter{"StillWriting", false}, OtherWriter{"Killed", true}),
                          [](const ::testing::TestParamInfo<OtherWriter>& info) { return std::string(info.param.name); });
+
+// Copies onto earlier copies: the project has one row more since, and each
+// earlier copy is left by a killed writer with a hot journal beside it. A
+// write-protected one cannot be locked, nor its journal rolled back, by
+// whoever may not write it; as root the copy runs as another user.
+TEST_F(OtherWriterTest, ACopyOntoAFileWithAHotJournalHoldsTheProjectsRowsAlone) {
+  const std::string writable = copies_ + "Copy.QRTP";
+  const std::string protectedCopy = copies_ + "Protected.QRTP";
+  facade_ = std::make_unique<MarvaneNew>(configPath_);
+  ASSERT_EQ(project_.copyProjectFolder(copies_, "Copy.QRTP").code, 0);
+  ASSERT_EQ(project_.copyProjectFolder(copies_, "Protected.QRTP").code, 0);
+  ASSERT_EQ(project_.open().code, 0);
+  ProbeRecordDAO later;
+  later.Note = "after the first copy";
+  ASSERT_EQ(later.save(0).code, 0);
+  facade_.reset();
+  for (const std::string& target : {writable, protectedCopy}) ASSERT_NO_FATAL_FAILURE(leaveHotJournal(target));
+  fs::permissions(protectedCopy, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(copies_, fs::perms::all);
+
+  facade_ = std::make_unique<MarvaneNew>(configPath_);
+  const ResultMsg copied = project_.copyProjectFolder(copies_, "Copy.QRTP");
+  EXPECT_EQ(copied.code, 0) << copied.message;
+  facade_.reset();
+  ChildProcess other([&](int toParent, int) {
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(2);
+    const ResultMsg result = FileHelper::copyDatabaseFile(path_, protectedCopy);
+    say(toParent, std::to_string(result.code) + " " + result.message);
+  });
+  ASSERT_TRUE(other.started());
+  EXPECT_EQ(other.readLine(), "0 ");
+  EXPECT_EQ(other.wait(), 0);
+
+  std::vector<std::string> expected = committedNotes();
+  expected.push_back("after the first copy");
+  for (const std::string& target : {writable, protectedCopy}) {
+    SCOPED_TRACE(target);
+    EXPECT_FALSE(fs::exists(target + "-journal"));
+    EXPECT_EQ(StoredFile::rows(target, kNotes), expected);
+    EXPECT_EQ(StoredFile::integrity(target), "ok");
+  }
+}
+
+// A copy onto a project that another process is writing, and one onto a
+// project that another process has open and idle and writes after the copy:
+// no commit reports success with its row in no file at the name.
+TEST_F(OtherWriterTest, ACopyNeverLeavesAnotherProcessCommittingIntoAFileThatIsGone) {
+  const std::string target = copies_ + "Copy.QRTP";
+  for (const bool writing : {true, false}) {
+    SCOPED_TRACE(writing ? "writing during the copy" : "idle during the copy");
+    facade_ = std::make_unique<MarvaneNew>(configPath_);
+    ASSERT_EQ(project_.copyProjectFolder(copies_, "Copy.QRTP").code, 0);
+    facade_.reset();
+    ChildProcess other([&](int toParent, int fromParent) {
+      MarvaneNew facade(configPath_);
+      if (MarvaneNew::setCurrentWorkDB(target, 1).code != 0) _exit(2);
+      ProbeRecordDAO row;
+      row.Note = "other process";
+      if (writing && row.save(1).code != 0) _exit(3);
+      say(toParent, "ready");
+      waitForParent(fromParent);
+      const ResultMsg committed = writing ? MarvaneNew::updateCommit() : row.save(0);
+      say(toParent, std::to_string(committed.code) + ":" + std::to_string(writing ? DAO::returnMsgToVId(committed.message).at(0) : row.id));
+    });
+    ASSERT_TRUE(other.started());
+    ASSERT_EQ(other.readLine(), "ready");
+    facade_ = std::make_unique<MarvaneNew>(configPath_);
+
+    const ResultMsg copied = project_.copyProjectFolder(copies_, "Copy.QRTP");
+    if (writing) {
+      EXPECT_NE(copied.code, 0);
+      EXPECT_NE(copied.message.find("locked"), std::string::npos) << copied.message;
+    } else {
+      EXPECT_EQ(copied.code, 0) << copied.message;
+    }
+    other.tell("write\n");
+    const std::string reported = other.readLine();
+    EXPECT_EQ(other.wait(), 0);
+    if (reported.rfind("0:", 0) == 0) {
+      EXPECT_EQ(StoredFile::rows(target, "SELECT id FROM T_FaultProbe_1 WHERE CNote_1 = 'other process'"),
+                std::vector<std::string>{reported.substr(2)});
+    }
+    EXPECT_EQ(StoredFile::integrity(target), "ok");
+    facade_.reset();
+    fs::remove(target);
+  }
+}
 
 TEST_F(BackupTest, ABackupThatFailsOnAFullDiskLeavesNothingAndCostsNoGoodBackup) {
   MarvaneNew::setCurrentWorkDB("", 1);

@@ -20,6 +20,7 @@
 #include "StoredFile.h"
 #include "ProbeRecord.h"
 #include "TestWorld.h"
+#include "WorkFileCalls.h"
 #include "core/DAOFinder.h"
 #include "workspace/FolderToDelDAO.h"
 #include "workspace/ProjectDAO.h"
@@ -177,28 +178,11 @@ class ProjectPathTest : public TestWorld {
   std::string top_;
 };
 
-ResultMsg createProjectAt(const std::string& folder, const std::string& fileName) {
-  ProjectDAO project;
-  project.name = "B";
-  project.FolderPath = folder;
-  project.ProjectFileName = fileName;
-  return project.create();
-}
-
 ResultMsg openProjectAt(const std::string& folder, const std::string& fileName) {
   ProjectDAO project;
   project.FolderPath = folder;
   project.ProjectFileName = fileName;
   return project.open();
-}
-
-template <ResultMsg (TaskDAO::*operation)()>
-ResultMsg onTask(const std::string& folder, const std::string& fileName) {
-  TaskDAO task;
-  task.name = "T";
-  task.FolderPath = folder;
-  task.TaskFileName = fileName;
-  return (task.*operation)();
 }
 
 ResultMsg backUpProject(const std::string& folder, const std::string& fileName) {

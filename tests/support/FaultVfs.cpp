@@ -48,8 +48,13 @@ bool failsNow(FaultVfs::Call call, const char* name) {
   if (!shim.armed || call != shim.plan.call || !watched(name)) return false;
   ++shim.calls;
   const bool fails = shim.calls == shim.plan.nth || (shim.plan.persistent && shim.calls > shim.plan.nth);
-  if (fails) ++shim.injected;
-  return fails;
+  if (!fails) return false;
+  if (shim.plan.act) {
+    shim.plan.act();
+    return false;
+  }
+  ++shim.injected;
+  return true;
 }
 
 const char* nameOf(sqlite3_file* file) { return reinterpret_cast<ShimFile*>(file)->name; }
@@ -181,6 +186,7 @@ void FaultVfs::arm(const Plan& plan) {
 int FaultVfs::disarm() {
   state().armed = false;
   state().plan.pathPrefix.clear();
+  state().plan.act = nullptr;
   return state().injected;
 }
 

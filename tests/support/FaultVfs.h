@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace MarvaneSpace {
@@ -25,6 +26,9 @@ class FaultVfs {
     // Only files whose full name starts with it are watched ("" watches all);
     // a database's journal shares its name.
     std::string pathPrefix;
+    // When set, the planned call runs it and then goes on unfailed: the
+    // moment for a test to act from outside, with storage at that step.
+    std::function<void()> act;
   };
 
   static void install();

@@ -29,7 +29,10 @@ class MVN_SERVICE_API FileHelper {
   // the busy timeout fails. The copy is written under a temporary name
   // beside `to` and renamed only when complete; on failure nothing is
   // left. A `to` that is a symbolic link, or the file `from` itself, is
-  // refused; an existing file is replaced.
+  // refused. An existing file is replaced under its exclusive lock: its hot
+  // journal is rolled back into it first, and while another connection
+  // holds or writes it past the busy timeout the copy fails with "locked".
+  // No journal is left beside the copy.
   static ResultMsg copyDatabaseFile(std::string from, std::string to);
   // True when `path` holds a whole SQLite database: an intact header and
   // every page the header counts.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <system_error>
 #include <tuple>
+#include <utility>
 
 #include "MVNService/DiskHelper.h"
 #include "MVNService/FileHelper.h"
@@ -324,22 +325,30 @@ ResultMsg ProjectDAO::backupProjectFile() {
     return refused;
   }
   const std::string baseName = ProjectFileName.substr(0, ProjectFileName.size() - extension.size());
-  const std::string target = folder + baseName + "_" + StringHelper::currTimeStr(4) + kBackupExtension;
+  const std::string backupName = baseName + "_" + StringHelper::currTimeStr(4) + kBackupExtension;
+  const std::string target = folder + backupName;
   ResultMsg result = FileHelper::copyDatabaseFile(source, target);
   if (result.code != 0) {
     result.message = withPlatformMessage("copyFile失败。from: " + source + "   To: " + target, result.message);
     logError(location, result.message);
   }
 
+  // The oldest go by when they were written, not by name: local time, and
+  // with it the names, may have moved back. The copy is a fresh file, so its
+  // time is that of the copy; the backup just written stays in any case.
   const std::vector<std::string> names = FolderHelper::FilesInFolder(folder);
-  std::vector<std::string> backups;
+  std::vector<std::pair<std::filesystem::file_time_type, std::string>> backups;
   for (const std::string& fileName : names) {
-    if (isBackupOf(fileName, baseName, names, folder)) backups.push_back(fileName);
+    if ((result.code == 0 && fileName == backupName) || !isBackupOf(fileName, baseName, names, folder)) continue;
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(folder + fileName, ec);
+    if (!ec) backups.emplace_back(written, fileName);
   }
-  if (backups.size() <= kBackupsKept) return result;
+  const std::size_t keptOthers = result.code == 0 ? kBackupsKept - 1 : kBackupsKept;
+  if (backups.size() <= keptOthers) return result;
   std::sort(backups.begin(), backups.end());
-  for (std::size_t i = 0; i + kBackupsKept < backups.size(); ++i) {
-    const std::string path = folder + backups[i];
+  for (std::size_t i = 0; i + keptOthers < backups.size(); ++i) {
+    const std::string path = folder + backups[i].second;
     std::cout << path << std::endl;
     if (FileHelper::delFile(path) != 0) {
       result.message += "delFile失败:" + path;

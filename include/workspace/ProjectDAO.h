@@ -62,9 +62,11 @@ class ZEQ_COMMON_API ProjectDAO : public TableRecord<ProjectDAO, subDBDAO>, publ
   // Copies the project file as last committed (FileHelper::copyDatabaseFile:
   // changes pending here or in another process are left out and stay
   // pending; a file locked past the busy timeout fails) to
-  // "<base>_<time>.qrtpBackup" in its folder, then deletes all but the five
-  // backups of this project with the greatest names, printing each deleted
-  // path on standard output. The project's backups are the whole database
+  // "<base>_<time>.qrtpBackup" in its folder, then deletes all but five
+  // backups of this project, printing each deleted path on standard output:
+  // the one just written is kept, and of the others those written last (by
+  // modification time, ties by name), whatever local time the names carry;
+  // the older go first. The project's backups are the whole database
   // files whose names start with <base> and end in ".qrtpBackup", but for
   // those of another project of the folder whose base name starts with this
   // one's (<other base>_...). The code is the copy's; a file name not

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "MVNService/StringHelper.h"
+#include "SessionCore.h"
 
 namespace fs = std::filesystem;
 
@@ -32,13 +33,35 @@ fs::path folderNamed(std::string text) {
   return ec ? fs::path() : parent / last;
 }
 
-// The root, the current folder and the folders holding it.
-bool holdsCurrentFolder(const fs::path& folder) {
+// Whether the tree at `folder` may go as a whole: neither it nor anything in
+// it is the root, the current folder or an open database's file or folder,
+// under whatever name reaches them, and no mount begins in it, through which
+// the removal would leave the folder named. All is read before anything is
+// removed; what cannot be read stays.
+bool mayRemoveTree(const fs::path& folder) {
+  std::vector<FileKey> kept = openDatabaseKeys();
+  for (const char* always : {"/", "."}) {
+    FileStatus status;
+    if (!statusOf(always, status)) return false;
+    kept.push_back(status.key);
+  }
+  FileStatus top;
+  FileStatus parent;
+  if (!statusOf(folder.string(), top) || !top.folder || !statusOf(folder.parent_path().string(), parent) ||
+      parent.key.device != top.key.device) {
+    return false;
+  }
+  const auto mayGo = [&](const FileStatus& entry) {
+    return !entry.mountRoot && entry.key.device == top.key.device &&
+           std::find(kept.begin(), kept.end(), entry.key) == kept.end();
+  };
+  if (!mayGo(top)) return false;
   std::error_code ec;
-  const fs::path current = fs::current_path(ec);
-  if (ec || folder == folder.root_path()) return true;
-  const std::string text = folder.string() + "/";
-  return (current.string() + "/").compare(0, text.size(), text) == 0;
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    FileStatus entry;
+    if (!statusOf(it->path().string(), entry) || !mayGo(entry)) return false;
+  }
+  return !ec;
 }
 
 }  // namespace
@@ -82,7 +105,7 @@ int FolderHelper::DelDir(std::string& path) {
   // A NUL byte would cut the path short at the system call.
   if (path.empty() || path.find('\0') != std::string::npos) return 1;
   const fs::path target = folderNamed(path);
-  if (target.empty() || holdsCurrentFolder(target)) return 1;
+  if (target.empty()) return 1;
   std::error_code ec;
   const auto status = fs::symlink_status(target, ec);
   if (fs::is_symlink(status)) {
@@ -90,7 +113,7 @@ int FolderHelper::DelDir(std::string& path) {
     if (!fs::is_directory(target, ec)) return 1;
     return fs::remove(target, ec) && !ec ? 0 : 1;
   }
-  if (!fs::is_directory(status)) return 1;
+  if (!fs::is_directory(status) || !mayRemoveTree(target)) return 1;
   fs::remove_all(target, ec);
   return ec ? 1 : 0;
 }

@@ -1,6 +1,8 @@
 #include "SessionCore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,7 +25,39 @@ constexpr const char* kMetaTable = "MVN_Meta";
 
 std::atomic<std::uint64_t> lastLayout{0};
 
+// The file and folder of every open session, for the folder helper.
+std::mutex openFilesMutex;
+std::map<const SessionCore*, std::vector<FileKey>> openFiles;
+
+void registerOpenFile(const SessionCore* core) {
+  std::error_code ec;
+  const std::filesystem::path file = std::filesystem::canonical(core->path, ec);
+  std::vector<FileKey> keys;
+  for (const std::filesystem::path& path : {file, file.parent_path()}) {
+    FileStatus status;
+    if (!ec && statusOf(path.string(), status)) keys.push_back(status.key);
+  }
+  std::lock_guard<std::mutex> lock(openFilesMutex);
+  openFiles[core] = std::move(keys);
+}
+
 }  // namespace
+
+bool statusOf(const std::string& path, FileStatus& status) {
+  struct statx read {};
+  if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO, &read) != 0) return false;
+  status.key = {(static_cast<std::uint64_t>(read.stx_dev_major) << 32) | read.stx_dev_minor, read.stx_ino};
+  status.folder = S_ISDIR(read.stx_mode);
+  status.mountRoot = (read.stx_attributes_mask & read.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+  return true;
+}
+
+std::vector<FileKey> openDatabaseKeys() {
+  std::lock_guard<std::mutex> lock(openFilesMutex);
+  std::vector<FileKey> keys;
+  for (const auto& entry : openFiles) keys.insert(keys.end(), entry.second.begin(), entry.second.end());
+  return keys;
+}
 
 const char* columnDeclaration(int kind) {
   switch (kind) {
@@ -110,6 +144,10 @@ Statement& Statement::operator=(Statement&& other) noexcept {
 
 SessionCore::~SessionCore() {
   unregisterCatalog(this);
+  {
+    std::lock_guard<std::mutex> lock(openFilesMutex);
+    openFiles.erase(this);
+  }
   if (inTransaction_) rollback();
   finalizeStatements();
   sqlite3_close_v2(db);
@@ -167,6 +205,7 @@ ResultMsg SessionCore::open(const std::string& path, std::unique_ptr<SessionCore
   if (result.code != 0) return refused(result, nullptr);
   result = opened->loadSchema();
   if (result.code != 0) return refused(result, nullptr);
+  registerOpenFile(opened.get());
   core = std::move(opened);
   return {};
 }

@@ -205,6 +205,27 @@ struct SessionCore {
   std::size_t sqlTextStatements_ = 0;
 };
 
+// A file or folder as the system knows it, whatever name reaches it.
+struct FileKey {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const FileKey& other) const { return device == other.device && inode == other.inode; }
+};
+
+// What the system says of the entry `path` names; a symbolic link is taken
+// as itself. `mountRoot` holds where the system tells the root of a mount,
+// a bind mount within one file system included. False when nothing is read.
+struct FileStatus {
+  FileKey key;
+  bool folder = false;
+  bool mountRoot = false;
+};
+bool statusOf(const std::string& path, FileStatus& status);
+
+// The database files that the open sessions of this process hold and the
+// folders holding them, as they were when opened.
+std::vector<FileKey> openDatabaseKeys();
+
 // Database files are created under a temporary name and linked into place
 // only once complete, so a failed creation leaves nothing behind.
 ResultMsg createDatabaseFile(const std::string& path, const FileIdentity& identity,

@@ -10,10 +10,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <limits>
 #include <list>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -391,6 +394,110 @@ const CopyFault kCopyFaults[] = {
 
 INSTANTIATE_TEST_SUITE_P(Storage, FailingCopyTest, ::testing::ValuesIn(kCopyFaults),
                          [](const ::testing::TestParamInfo<CopyFault>& info) { return std::string(info.param.name); });
+
+// While it lives, local time is that of the POSIX time zone `zone`.
+class LocalTimeZone {
+ public:
+  explicit LocalTimeZone(const char* zone) {
+    if (const char* previous = std::getenv("TZ")) previous_ = previous;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~LocalTimeZone() {
+    if (previous_) setenv("TZ", previous_->c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+  }
+  LocalTimeZone(const LocalTimeZone&) = delete;
+  LocalTimeZone& operator=(const LocalTimeZone&) = delete;
+
+ private:
+  std::optional<std::string> previous_;
+};
+
+// The backups in the folder that are not among `known`.
+std::vector<std::string> newBackups(const std::string& folder, const std::vector<std::string>& known) {
+  std::vector<std::string> made;
+  for (const std::string& name : othersIn(folder)) {
+    if (std::find(known.begin(), known.end(), name) == known.end()) made.push_back(name);
+  }
+  return made;
+}
+
+TEST_F(BackupTest, ABackupMadeAfterLocalTimeMovedBackIsKeptAndTheOldestWrittenGoes) {
+  std::vector<std::string> written;  // in the order the backups were made
+  {
+    const LocalTimeZone ahead("UTC-3");
+    for (int i = 0; i < 5; ++i) {
+      ASSERT_EQ(project_.backupProjectFile().code, 0);
+      const std::vector<std::string> made = newBackups(folder_, written);
+      ASSERT_EQ(made.size(), 1u);
+      written.push_back(made.front());
+    }
+  }
+  ResultMsg result;
+  std::string printed;
+  {
+    const LocalTimeZone moved("UTC0");  // three hours back
+    testing::internal::CaptureStdout();
+    result = project_.backupProjectFile();
+    printed = testing::internal::GetCapturedStdout();
+  }
+  ASSERT_EQ(result.code, 0) << result.message;
+  const std::vector<std::string> made = newBackups(folder_, written);
+  ASSERT_EQ(made.size(), 1u) << "the backup just made is gone";
+  EXPECT_LT(made.front(), written.front());  // its name sorts first
+  EXPECT_EQ(StoredFile::rows(folder_ + made.front(), kNotes), committedNotes());
+  EXPECT_EQ(printed, folder_ + written.front() + "\n");
+  std::vector<std::string> kept(written.begin() + 1, written.end());
+  kept.insert(kept.begin(), made.front());
+  EXPECT_EQ(othersIn(folder_), kept);
+}
+
+// Backups whose names sort otherwise than they were written: the clean-up
+// keeps the one just made and the four written last, and deletes the others
+// oldest first, ties taken in name order.
+TEST_F(BackupTest, TheCleanUpKeepsTheBackupsWrittenLastWhateverTheirNames) {
+  MarvaneNew::setCurrentWorkDB("", 1);
+  const std::string whole = StoredFile::bytes(path_);
+  const auto now = fs::file_time_type::clock::now();
+  const struct {
+    const char* what;
+    std::vector<int> writtenSecondsFromNow;  // of the old backups, in name order
+    std::vector<std::size_t> deleted;        // old backups, in the order deleted
+  } cases[] = {
+      {"names against write times", {-50, -10, -40, -60, -50, -20}, {3, 0}},
+      {"old backups stamped after now: the clock was put back", {100, 200, -30, 300, 400, 500}, {2, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& name : othersIn(folder_)) fs::remove(folder_ + name);
+    std::vector<std::string> old;
+    for (std::size_t i = 0; i < c.writtenSecondsFromNow.size(); ++i) {
+      old.push_back("Hull_2020010100000" + std::to_string(i) + "_000000.qrtpBackup");
+      StoredFile::write(folder_ + old.back(), whole);
+      fs::last_write_time(folder_ + old.back(), now + std::chrono::seconds(c.writtenSecondsFromNow[i]));
+    }
+    testing::internal::CaptureStdout();
+    const ResultMsg result = project_.backupProjectFile();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(result.code, 0) << result.message;
+
+    std::string expectedPrinted;
+    std::vector<std::string> expectedKept = old;
+    for (std::size_t index : c.deleted) {
+      expectedPrinted += folder_ + old[index] + "\n";
+      expectedKept.erase(std::find(expectedKept.begin(), expectedKept.end(), old[index]));
+    }
+    EXPECT_EQ(printed, expectedPrinted);
+    const std::vector<std::string> made = newBackups(folder_, old);
+    ASSERT_EQ(made.size(), 1u) << "the backup just made is gone";
+    EXPECT_EQ(StoredFile::rows(folder_ + made.front(), kNotes), committedNotes());
+    expectedKept.push_back(made.front());
+    std::sort(expectedKept.begin(), expectedKept.end());
+    EXPECT_EQ(othersIn(folder_), expectedKept);
+  }
+}
 
 }  // namespace
 }  // namespace MarvaneSpace

@@ -3,8 +3,15 @@
 // names near the limits of the file system. Nothing outside the folder
 // named is touched, and a refusal says why.
 
-#include <climits>
+#include <fcntl.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "FaultVfs.h"
 #include "StoredFile.h"
 #include "ProbeRecord.h"
@@ -156,6 +164,146 @@ TEST_F(FolderToDeleteTest, ResolvesThePathAndNeverRemovesTheCurrentFolderItsPare
     }
   }
 }
+
+TEST_F(FolderToDeleteTest, AFolderHoldingAnOpenDatabaseIsKeptUnderEveryName) {
+  // The work database below the sibling, and the same file once more, by a
+  // hard link, in the folder the link points to.
+  fs::create_directories(top_ + "sibling/db");
+  const std::string work = openNewWorkFile("top/sibling/db/Work.QRTP");
+  fs::create_hard_link(work, top_ + "target/again.QRTP");
+  for (const std::string path : {"../sibling/db"s, "../sibling/db/"s, top_ + "sibling", "link/../sibling/db/."s,
+                                 "/proc/self/cwd/../sibling"s, "../target"s, "link/../target/"s}) {
+    SCOPED_TRACE(path);
+    FolderToDelDAO().delAll(0);
+    const auto before = snapshot(top_);
+    FolderToDelDAO queued;
+    queued.Path = path;
+    ASSERT_EQ(queued.save(0).code, 0);
+    const ResultMsg result = queued.delself(0);
+    EXPECT_EQ(changes(before, snapshot(top_)), std::vector<std::string>{});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(queuedFolders(), 1u);
+  }
+  EXPECT_EQ(StoredFile::integrity(work), "ok");
+}
+
+// Makes the mounts of this process its own, as root or in a user namespace
+// of its own, so that a bind mount is seen by this process alone and goes
+// with it. "" on success, else the reason it cannot.
+std::string ownMountNamespace() {
+  const uid_t uid = getuid();
+  const gid_t gid = getgid();
+  if (unshare(CLONE_NEWNS) != 0) {
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+      return std::string("neither a mount namespace nor a user namespace may be made: ") + std::strerror(errno);
+    }
+    const auto put = [](const char* file, const std::string& text) {
+      const int fd = open(file, O_WRONLY);
+      const bool written = fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+      if (fd >= 0) close(fd);
+      return written;
+    };
+    if (!put("/proc/self/setgroups", "deny") || !put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+        !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) {
+      return std::string("the user namespace takes no id map: ") + std::strerror(errno);
+    }
+  }
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+    return std::string("the mounts cannot be made private: ") + std::strerror(errno);
+  }
+  return "";
+}
+
+// A folder bound to another name, the folder handed to the queue and the
+// current folder meanwhile.
+struct BindCase {
+  const char* name;
+  const char* bound;          // below the scratch folder; "" the scratch folder itself
+  const char* deleted;        // below the folder of the mount point "alias"
+  const char* currentFolder;  // below the scratch folder
+};
+
+void PrintTo(const BindCase& c, std::ostream* out) { *out << c.name; }
+
+// The scratch folder is the current folder, with the configuration and
+// project-manage databases; project "Hull" in "<scratch>/Hull/" with one
+// committed row; "<scratch>/other/" that no one holds. The mount point
+// "alias" lies in a folder outside the scratch folder, beside a file.
+class BindMountTest : public TestWorld, public ::testing::WithParamInterface<BindCase> {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    createProject(project_, "Hull");
+    ProbeRecordDAO row;
+    row.Note = "committed";
+    ASSERT_EQ(row.save(0).code, 0);
+    fs::create_directories(scratch_->path() + "other");
+    StoredFile::write(scratch_->path() + "other/o", "o");
+    mounts_ = scratch_->path().substr(0, scratch_->path().size() - 1) + "-mounts/";
+    fs::create_directories(mounts_ + "alias");
+    StoredFile::write(mounts_ + "beside", "b");
+    facade_.reset();  // nothing open while the child is forked
+  }
+
+  void TearDown() override {
+    fs::remove_all(mounts_);
+    TestWorld::TearDown();
+  }
+
+  ProjectDAO project_;
+  std::string mounts_;
+};
+
+TEST_P(BindMountTest, AFolderReachedThroughABindMountIsRefusedAndNothingIsRemoved) {
+  const BindCase& c = GetParam();
+  const std::string alias = mounts_ + "alias";
+  const std::string target = mounts_ + c.deleted;
+  auto before = snapshot(scratch_->path());
+  before.merge(snapshot(mounts_));
+  ChildProcess child([&](int toParent, int) {
+    const std::string refused = ownMountNamespace();
+    if (!refused.empty()) return say(toParent, "skip " + refused);
+    if (mount((scratch_->path() + c.bound).c_str(), alias.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+      return say(toParent, std::string("skip no bind mount: ") + std::strerror(errno));
+    }
+    MarvaneNew facade(configPath_);
+    if (project_.open().code != 0) return say(toParent, "the project does not open");
+    if (chdir((scratch_->path() + c.currentFolder).c_str()) != 0) return say(toParent, "no current folder");
+    FolderToDelDAO queued;
+    queued.Path = target;
+    if (queued.save(0).code != 0) return say(toParent, "the folder is not queued");
+    say(toParent, "code " + std::to_string(queued.delself(0).code));
+  });
+  ASSERT_TRUE(child.started());
+  const std::string answer = child.readLine();
+  child.wait();
+  if (answer.rfind("skip ", 0) == 0) GTEST_SKIP() << answer.substr(5);
+  EXPECT_EQ(answer, "code 1");
+
+  auto after = snapshot(scratch_->path());
+  after.merge(snapshot(mounts_));
+  std::vector<std::string> gone;
+  for (const std::string& change : changes(before, after)) {
+    if (change.rfind("gone: ", 0) == 0) gone.push_back(change);
+  }
+  EXPECT_EQ(gone, std::vector<std::string>{});
+  EXPECT_EQ(StoredFile::rows(project_.FolderPath + "Hull.QRTP", "SELECT CNote_1 FROM T_FaultProbe_1"),
+            std::vector<std::string>{"committed"});
+  for (const char* database : {"MVNConfig.mvn", "MVNProjectManage.mvn"}) {
+    EXPECT_EQ(StoredFile::integrity(scratch_->path() + database), "ok") << database;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherNames, BindMountTest,
+    ::testing::Values(BindCase{"TheCurrentFolder", "", "alias", ""},
+                      BindCase{"TheOpenProjectsFolder", "Hull", "alias", ""},
+                      BindCase{"AFolderHoldingTheOpenProjectsFolder", "Hull", "", ""},
+                      BindCase{"TheOpenProjectsFolderInsideTheMount", "", "alias/Hull", ""},
+                      BindCase{"TheCurrentFolderInsideTheMount", "", "alias/other", "other"},
+                      BindCase{"AnotherFolder", "other", "alias", ""},
+                      BindCase{"AFolderHoldingAnotherFolder", "other", "", ""}),
+    [](const ::testing::TestParamInfo<BindCase>& info) { return std::string(info.param.name); });
 
 // Project A in "<scratch>/top/A/", open as the work database, and an empty
 // folder "<scratch>/top/C/" to copy into.

@@ -22,8 +22,12 @@ class MVN_SERVICE_API FolderHelper {
   // Removes the folder with everything in it; 0 on success. The path is
   // resolved first ("A/./" is A, "A/.." the folder holding A); a symbolic
   // link named last ("link", "link/", "link/.") is removed as a link and
-  // what it points to is kept. The root, the current folder, any folder
-  // holding it, and a path with a NUL byte are refused (nonzero).
+  // what it points to is kept. Refused (nonzero) before anything is removed:
+  // a path with a NUL byte, and a folder that is or holds the root, the
+  // current folder, a database file open in this process or the folder
+  // holding one, whatever name reaches them (a bind mount, a hard link), or
+  // that is or holds the root of a mount; also when part of the tree cannot
+  // be read.
   static int DelDir(std::string& path);
   // Names (without path) of the files directly in `folder`, sorted.
   static std::vector<std::string> FilesInFolder(std::string folder);

@@ -1,11 +1,11 @@
-# The tests and the benchmarks need packages beyond the base ones. A part's
+# The tests and the benchmarks need packages beyond the base ones. Each one's
 # option is AUTO (build it where its packages are found, else leave it out
 # with one status line naming the Debian packages that bring what is
 # missing), ON (a missing package stops the configuration) or OFF.
 #
-# mvn_part(<result> <option> <part> <Package> <debian package> [...]):
-# finds each <Package>; sets <result> ON when the part is built.
-function(mvn_part result option part)
+# mvn_optional_build(<result> <option> <what> <Package> <debian package> [...]):
+# finds each <Package>; sets <result> ON when <what> is built.
+function(mvn_optional_build result option what)
   set(${result} OFF PARENT_SCOPE)
   set(mode "${${option}}")
   if(mode STREQUAL "AUTO")
@@ -27,9 +27,9 @@ function(mvn_part result option part)
   if(missing)
     list(JOIN missing ", " missing)
     if(how STREQUAL "REQUIRED")
-      message(FATAL_ERROR "${part} need the Debian package ${missing} (${option} is ON)")
+      message(FATAL_ERROR "${what} need the Debian package ${missing} (${option} is ON)")
     endif()
-    message(STATUS "${part} are left out: install the Debian package ${missing} to build them")
+    message(STATUS "${what} are left out: install the Debian package ${missing} to build them")
     return()
   endif()
   set(${result} ON PARENT_SCOPE)

@@ -258,6 +258,7 @@ ResultMsg SessionCore::beginWrite() {
 }
 
 void SessionCore::notePending(const std::string& sql) {
+  changed_ = true;
   if (!owner) return;
   if (owner->sqlText.size() < kSqlTextLimit) {
     owner->sqlText += sql;
@@ -351,6 +352,7 @@ void SessionCore::finalizeStatements() {
 
 void SessionCore::clearPending() {
   inTransaction_ = false;
+  changed_ = false;
   lostPending_.clear();
   insertedIds_.clear();
   sqlTextStatements_ = 0;

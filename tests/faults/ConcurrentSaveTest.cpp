@@ -20,6 +20,7 @@
 #include "section2d/D2_MaxNumberInfoDAO.h"
 #include "shipdata/BasicDataDAO.h"
 #include "workspace/FolderToDelDAO.h"
+#include "workspace/ProjectDAO.h"
 #include "workspace/ProjectOpenedDAO.h"
 
 namespace MarvaneSpace {
@@ -81,7 +82,7 @@ class ConcurrentSaveTest : public TestWorld {
 
 const std::vector<std::string> kBothSaved{"0", "0"};
 
-TEST_F(ConcurrentSaveTest, OneRowTablesKeepOneRow) {
+TEST_F(ConcurrentSaveTest, OneRowTablesAndTheProjectRowKeepOneRow) {
   const struct {
     const char* table;
     std::function<ResultMsg(int)> save;
@@ -97,6 +98,14 @@ TEST_F(ConcurrentSaveTest, OneRowTablesKeepOneRow) {
          BasicDataDAO basic;
          basic.bilgeKeel = number;
          return basic.save(0);
+       }},
+      {"T_Project_1",
+       [this](int number) {
+         ProjectDAO project;
+         project.name = "saved by " + std::to_string(number);
+         project.FolderPath = scratch_->path();
+         project.ProjectFileName = "shared.QRTP";
+         return project.save(1);
        }},
   };
   for (const auto& c : cases) {

@@ -1,8 +1,8 @@
 // The queue operations of FolderToDelDAO.
 
 #include "MVNService/StringHelper.h"
-#include "core/RecordOperations.h"
 #include "core/DAOFinder.h"
+#include "core/RecordOperations.h"
 #include "workspace/FolderToDelDAO.h"
 #include "workspace/WorkFiles.h"
 

@@ -26,6 +26,23 @@ ResultMsg commitUnlessDeferred(InstanceDataManager& manager, const ResultMsg& ch
   return change.code != 0 ? change : commit;
 }
 
+ResultMsg saveAfterLook(DAO& record, const std::function<ResultMsg()>& lookThenSave) {
+  InstanceDataManager* manager = record.getIDM();
+  MVNSession* session = manager ? manager->getPSession() : nullptr;
+  if (!session) return lookThenSave();  // which reports the closed database
+  bool began = false;
+  const ResultMsg locked = session->beginWrite(began);
+  if (locked.code != 0) {
+    std::unique_ptr<Mapper> mapper(record.createMapper());
+    MarvaneNew::LOGGER()->appendError((mapper ? mapper->entityInnerName : std::string()) + "DAO::save()",
+                                      locked.message);
+    return locked;
+  }
+  const ResultMsg result = lookThenSave();
+  if (began) session->endUnchanged();
+  return result;
+}
+
 ResultMsg deleteRowsWhere(DAO& record, const std::vector<std::pair<std::string, int>>& keys,
                           int commitFlag, const std::string& location, const char* lastConnector) {
   std::unique_ptr<Mapper> mapper(record.createMapper());

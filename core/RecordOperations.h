@@ -2,6 +2,7 @@
 
 // Steps shared by the write operations of every record class.
 
+#include <functional>
 #include <list>
 #include <string>
 #include <utility>
@@ -24,6 +25,15 @@ ResultMsg databaseNotOpen(const std::string& table);
 // commit always runs, but when the change itself failed its failure is the
 // result: a good commit must not hide a refused change.
 ResultMsg commitUnlessDeferred(InstanceDataManager& manager, const ResultMsg& change, int commitFlag);
+
+// Runs `lookThenSave` (a look for the record's stored row, then the save
+// that the look decides, committed at once) in one write transaction of the
+// record's database, begun before the look, so that no other connection
+// saves between the two. A transaction begun here that holds no change when
+// `lookThenSave` returns (a failed look, a refused write) is ended; changes
+// pending from before are never rolled back. When the write lock cannot be
+// had, nothing is looked at or written and that failure is returned.
+ResultMsg saveAfterLook(DAO& record, const std::function<ResultMsg()>& lookThenSave);
 
 // The connector of the one condition of the 2D section model's deletes by
 // panel: two blanks.

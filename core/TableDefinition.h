@@ -22,6 +22,7 @@
 #include "MVNService/RowValues.h"
 #include "MVNService/StoredRow.h"
 #include "MVNService/StringHelper.h"
+#include "RecordOperations.h"
 #include "TypedRowMapper.h"
 #include "core/DAOFinder.h"
 #include "core/OneRowTable.h"
@@ -493,15 +494,17 @@ ResultMsg OneRowTable<Record>::FindAll(Record*& record) {
 
 template <class Record>
 ResultMsg OneRowTable<Record>::save(int) {
-  Record* stored = nullptr;
-  const ResultMsg lookup = FindAll(stored);
-  // Without the stored row's id the save would add a second row.
-  if (lookup.code != 0) return lookup;
-  if (stored) {
-    this->id = stored->id;
-    delete stored;
-  }
-  return DAO::save(0);
+  return saveAfterLook(*this, [this] {
+    Record* stored = nullptr;
+    const ResultMsg lookup = FindAll(stored);
+    // Without the stored row's id the save would add a second row.
+    if (lookup.code != 0) return lookup;
+    if (stored) {
+      this->id = stored->id;
+      delete stored;
+    }
+    return DAO::save(0);
+  });
 }
 
 }  // namespace MarvaneSpace

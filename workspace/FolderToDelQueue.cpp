@@ -2,21 +2,24 @@
 
 #include "MVNService/StringHelper.h"
 #include "core/DAOFinder.h"
+#include "core/RecordOperations.h"
 #include "workspace/FolderToDelDAO.h"
 #include "workspace/WorkFiles.h"
 
 namespace MarvaneSpace {
 
 ResultMsg FolderToDelDAO::registerFolderToDel(std::string folderPath) {
-  std::string quoted = folderPath;
-  StringHelper::string_replace(quoted, "'", "''");
-  std::list<DAO*> found;
-  DAOFinder().findByOneAttr("FolderToDelDAO", "_path", "=", "'" + quoted + "'", found, nullptr);
-  if (!owned<FolderToDelDAO>(found).empty()) return {};
   FolderToDelDAO queued;
-  queued.TimeStamp = StringHelper::currTimeStr(7);
-  queued.Path = std::move(folderPath);
-  return queued.save(0);
+  return saveAfterLook(queued, [&queued, &folderPath] {
+    std::string quoted = folderPath;
+    StringHelper::string_replace(quoted, "'", "''");
+    std::list<DAO*> found;
+    DAOFinder().findByOneAttr("FolderToDelDAO", "_path", "=", "'" + quoted + "'", found, nullptr);
+    if (!owned<FolderToDelDAO>(found).empty()) return ResultMsg{};
+    queued.TimeStamp = StringHelper::currTimeStr(7);
+    queued.Path = std::move(folderPath);
+    return queued.save(0);
+  });
 }
 
 ResultMsg FolderToDelDAO::purgeFoldersToDel() {

@@ -260,14 +260,16 @@ ResultMsg ProjectDAO::open() {
 }
 
 ResultMsg ProjectDAO::save(int) {
-  ProjectDAO* stored = nullptr;
-  FindAll(stored);
-  if (stored) {
-    id = stored->id;
-    delete stored;
-  }
   FolderHelper::folderPathStrNormalize(FolderPath);
-  const ResultMsg saved = DAO::save(0);
+  const ResultMsg saved = saveAfterLook(*this, [this] {
+    ProjectDAO* stored = nullptr;
+    FindAll(stored);
+    if (stored) {
+      id = stored->id;
+      delete stored;
+    }
+    return DAO::save(0);
+  });
   if (saved.code != 0) {
     const ResultMsg failed{1, "保存项目文件基本信息失败！ERROR: " + saved.message};
     logError("ProjectDAO::save()", failed.message);

@@ -82,19 +82,21 @@ int ProjectOpenedDAO::FindByPath(std::string folderPath, std::list<ProjectOpened
 }
 
 ResultMsg ProjectOpenedDAO::save(int) {
-  std::list<ProjectOpenedDAO*> sameFolder;
-  // A register that cannot be read would get a second row for the folder.
-  const ResultMsg looked = findByFolder(FolderPath, sameFolder);
-  if (looked.code != 0) {
+  return saveAfterLook(*this, [this] {
+    std::list<ProjectOpenedDAO*> sameFolder;
+    // A register that cannot be read would get a second row for the folder.
+    const ResultMsg looked = findByFolder(FolderPath, sameFolder);
+    if (looked.code != 0) {
+      release(sameFolder);
+      return looked;
+    }
+    for (auto it = sameFolder.begin(); it != sameFolder.end(); ++it) {
+      if (it == sameFolder.begin()) id = (*it)->id;
+      else (*it)->delself(0);
+    }
     release(sameFolder);
-    return looked;
-  }
-  for (auto it = sameFolder.begin(); it != sameFolder.end(); ++it) {
-    if (it == sameFolder.begin()) id = (*it)->id;
-    else (*it)->delself(0);
-  }
-  release(sameFolder);
-  return DAO::save(0);
+    return DAO::save(0);
+  });
 }
 
 ResultMsg ProjectOpenedDAO::delself(int commitFlag) {

@@ -15,8 +15,10 @@ class ZEQ_COMMON_API OneRowTable : public TableRecord<Record, subDBDAO> {
   static ResultMsg FindAll(Record*& record);
   // Writes the record over the stored row (taking that row's id), or inserts
   // it into an empty table, and commits at once whatever `ignored` says.
-  // When the stored row cannot be read, nothing is written and the read's
-  // failure is returned.
+  // The look and the write hold the file's write lock together, so that
+  // processes saving at once leave one row. When the stored row cannot be
+  // read, or the lock cannot be had, nothing is written and that failure is
+  // returned.
   ResultMsg save(int ignored) override;
 
  protected:

@@ -42,7 +42,8 @@ class ZEQ_COMMON_API ProjectDAO : public TableRecord<ProjectDAO, subDBDAO>, publ
   // folder's register rows.
   ResultMsg open();
   // Stores the one project row (always committed at once, whatever the
-  // flag) and then the register row.
+  // flag; its look and write hold the work file's write lock together, so
+  // that processes saving at once leave one row) and then the register row.
   ResultMsg save(int ignoredCommitFlag) override;
   using subDBDAO::delself;
   // Deletes this project row from the work database; the register is not touched.

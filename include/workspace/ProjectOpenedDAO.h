@@ -30,7 +30,9 @@ class ZEQ_COMMON_API ProjectOpenedDAO : public TableRecord<ProjectOpenedDAO, tot
 
   // One row per folder: takes over the id of the first row of its folder,
   // deletes the others, and stores with an immediate commit whatever the
-  // flag. A register that cannot be read is that failure, and nothing is stored.
+  // flag. The look and the write hold the file's write lock together, so
+  // that processes saving one folder at once leave one row. A register that
+  // cannot be read is that failure, and nothing is stored.
   ResultMsg save(int ignoredCommitFlag) override;
   // By id when the record has one; otherwise every row of its folder (none
   // for a blank folder). The code is the sum of the single deletes'.

@@ -16,6 +16,15 @@ MVNSession::~MVNSession() = default;
 
 ResultMsg MVNSession::commit() { return core_->commit(true); }
 
+ResultMsg MVNSession::beginWrite(bool& began) {
+  const bool pending = core_->hasPending();
+  const ResultMsg result = core_->beginWrite();
+  began = result.code == 0 && !pending;
+  return result;
+}
+
+void MVNSession::endUnchanged() { core_->endUnchanged(); }
+
 ResultMsg MVNSession::createMetaDataManager(MetaDataManager*& manager) {
   manager = new MetaDataManager(this);
   registerCatalog(core_.get());

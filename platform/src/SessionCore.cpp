@@ -296,6 +296,7 @@ ResultMsg SessionCore::beginWrite() {
 }
 
 void SessionCore::notePending(const std::string& sql) {
+  changed_ = true;
   if (!owner) return;
   if (owner->sqlText.size() < kSqlTextLimit) {
     owner->sqlText += sql;
@@ -389,6 +390,7 @@ void SessionCore::finalizeStatements() {
 
 void SessionCore::clearPending() {
   inTransaction_ = false;
+  changed_ = false;
   lostPending_.clear();
   insertedIds_.clear();
   sqlTextStatements_ = 0;

@@ -167,6 +167,11 @@ struct SessionCore {
   // not stay pending). Any other failure rolls back everything pending.
   ResultMsg commit(bool keepWhenBusy);
   void rollback();
+  // Rolls back the open transaction when no change has been made in it: a
+  // write transaction begun for a read alone must not keep the write lock.
+  void endUnchanged() {
+    if (inTransaction_ && !changed_) rollback();
+  }
   bool hasPending() const { return inTransaction_; }
   void finalizeStatements();
 
@@ -200,6 +205,7 @@ struct SessionCore {
   std::unordered_map<std::string, Statement> statements_;
   std::vector<std::int64_t> insertedIds_;
   bool inTransaction_ = false;
+  bool changed_ = false;  // a change was made in the open transaction
   std::string lostPending_;  // why changes reported as pending were rolled back
   std::string broken_;       // why the file can no longer be written
   std::size_t sqlTextStatements_ = 0;

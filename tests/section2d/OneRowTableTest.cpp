@@ -1,6 +1,8 @@
 // The one-row table that the 2D section model and the ship general data
 // share, shown on the issued-number counters.
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 #include <list>
@@ -15,6 +17,7 @@
 #include "PlatformCalls.h"
 #include "TestWorld.h"
 #include "section2d/D2_MaxNumberInfoDAO.h"
+#include "section2d/D2_SectionDAO.h"
 
 namespace MarvaneSpace {
 namespace {
@@ -107,6 +110,48 @@ TEST_F(OneRowTableTest, AOneRowSaveWhoseLookupFailsWritesNothing) {
   D2_MaxNumberInfoDAO* pointer = &held;
   EXPECT_EQ(D2_MaxNumberInfoDAO::FindAll(pointer).code, 7);
   EXPECT_EQ(pointer, &held);
+}
+
+// The look is made under the file's write lock. A save whose look fails
+// gives back a lock it took for the look, and leaves alone the transaction
+// that a host's deferred changes keep open.
+TEST_F(OneRowTableTest, AOneRowSaveWhoseLookupFailsKeepsNoLockAndLosesNoPendingChange) {
+  PlatformCalls calls;
+  calls.failReadsOf("T_D2_MaxNumberInfo_14", {7, "read refused"});
+  D2_MaxNumberInfoDAO counters;
+  ASSERT_EQ(counters.save(0).code, 7);
+  // Another connection, which does not wait for locks, can write at once.
+  EXPECT_EQ(stored("INSERT INTO T_D2_Section_14 (id) VALUES (50); SELECT id FROM T_D2_Section_14"),
+            std::vector<std::string>{"50"});
+
+  D2_SectionDAO deferred;
+  ASSERT_EQ(deferred.save(1).code, 0);
+  ASSERT_EQ(counters.save(0).code, 7);
+  EXPECT_NE(pendingSql(), "");
+  const ResultMsg committed = MarvaneNew::updateCommit();
+  ASSERT_EQ(committed.code, 0) << committed.message;
+  EXPECT_EQ(stored("SELECT id FROM T_D2_Section_14 ORDER BY id"),
+            (std::vector<std::string>{"50", committed.message}));
+}
+
+// A commit that meets a file another connection reads keeps the one-row
+// change pending, although the save itself began the transaction.
+TEST_F(OneRowTableTest, AOneRowSaveWhoseCommitMeetsAReaderKeepsItsChangeForTheNextCommit) {
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(workPath_.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM T_D2_MaxNumberInfo_14", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  D2_MaxNumberInfoDAO counters;
+  counters.sectionMaxNumber = 6;
+  EXPECT_EQ(counters.save(0).code, SQLITE_BUSY);
+  EXPECT_NE(pendingSql(), "");
+  sqlite3_exec(reader, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(reader);
+
+  const ResultMsg committed = MarvaneNew::updateCommit();
+  ASSERT_EQ(committed.code, 0) << committed.message;
+  EXPECT_EQ(stored("SELECT id, CSectionMaxNumber_21 FROM T_D2_MaxNumberInfo_14"),
+            std::vector<std::string>{committed.message + "|6"});
 }
 
 }  // namespace

@@ -28,6 +28,15 @@ class MVN_SERVICE_API MVNSession {
   // failure everything pending is rolled back; when the file's state is then
   // in doubt, every later change is refused until the file is opened again.
   ResultMsg commit();
+  // Takes the file's write lock now, ahead of a read whose answer decides a
+  // write, so that no other connection writes between the two; waits for a
+  // lock held elsewhere as long as a write would, and is refused as the
+  // write would be. `began` tells whether this call began the transaction:
+  // false when changes were pending already, under the same lock.
+  ResultMsg beginWrite(bool& began);
+  // Ends the write transaction when nothing has been changed in it since it
+  // began, giving the write lock back; pending changes are never touched.
+  void endUnchanged();
   ResultMsg createMetaDataManager(MetaDataManager*& manager);
   // keepsSession 1: the manager closes the session in deletePSession;
   // 0: the manager borrows it.

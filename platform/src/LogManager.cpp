@@ -87,8 +87,9 @@ struct LogManager::Impl {
   }
 
   // Whole lines in one write, appended, so that the lines of processes
-  // writing one path never mix.
-  void writeOut(const char* data, std::size_t bytes) {
+  // writing one path never mix. Out of line, so that writing a line stays
+  // small.
+  [[gnu::noinline]] void writeOut(const char* data, std::size_t bytes) {
     if (!settle(bytes)) return;
     for (std::size_t done = 0; done < bytes;) {
       const ssize_t wrote = ::write(fd, data + done, bytes - done);

@@ -21,6 +21,7 @@
 #include <iterator>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -89,10 +90,7 @@ class SharedLogTest : public ::testing::TestWithParam<SharingCase> {
     path_ = scratch_.path() + "MVNService.log";
     MVNService::GetLogger()->setLogFilePath("");  // nothing open or pending while children are forked
   }
-  void TearDown() override {
-    munmap(record_, sizeof(SharedRecord));
-    MVNService::GetLogger()->setLogFileLimit(0);
-  }
+  void TearDown() override { munmap(record_, sizeof(SharedRecord)); }
 
   // A writer that opens the log itself and, each time the parent tells it,
   // writes its next lines.
@@ -210,15 +208,19 @@ INSTANTIATE_TEST_SUITE_P(Processes, SharedLogTest,
                                            SharingCase{"FourAtOnce", 4, kLines}),
                          [](const ::testing::TestParamInfo<SharingCase>& info) { return info.param.name; });
 
-// Processes waiting for a lock on the file, as the kernel lists them.
-int waitersFor(const struct stat& file) {
+// The processes waiting for a lock on the file, as the kernel lists them.
+// The list is read in pieces while it changes, so a line may show twice or
+// not at all; a process that waits stays in it.
+std::set<std::string> waitingFor(const struct stat& file) {
   char device[32];
   std::snprintf(device, sizeof device, "%02x:%02x:", major(file.st_dev), minor(file.st_dev));
   std::ifstream locks("/proc/locks");
-  const std::regex waiter("-> FLOCK .* " + std::string(device) + std::to_string(file.st_ino) + " ");
-  int count = 0;
-  for (std::string line; std::getline(locks, line);) count += std::regex_search(line, waiter) ? 1 : 0;
-  return count;
+  const std::regex waiter("-> FLOCK +[A-Z]+ +[A-Z]+ +([0-9]+) " + std::string(device) + std::to_string(file.st_ino) + " ");
+  std::set<std::string> processes;
+  std::smatch found;
+  for (std::string line; std::getline(locks, line);)
+    if (std::regex_search(line, found, waiter)) processes.insert(found[1]);
+  return processes;
 }
 
 // A third process holds the log's lock while writers come to it: either
@@ -239,8 +241,6 @@ class LockedLogTest : public ::testing::TestWithParam<LockedCase> {
     path_ = scratch_.path() + "MVNService.log";
     MVNService::GetLogger()->setLogFilePath("");  // nothing open or pending while children are forked
   }
-  void TearDown() override { MVNService::GetLogger()->setLogFileLimit(0); }
-
   ScratchFolder scratch_;
   std::string path_;
 };
@@ -279,9 +279,11 @@ TEST_P(LockedLogTest, OneRollOverAndEveryLineInTheNewFile) {
     writers.back()->tell("go\n");
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (waitersFor(log) < locked.writers && std::chrono::steady_clock::now() < deadline)
+  std::size_t waiting = 0;
+  while ((waiting = waitingFor(log).size()) < static_cast<std::size_t>(locked.writers) &&
+         std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_EQ(waitersFor(log), locked.writers) << "the writers did not wait for the lock";
+  ASSERT_EQ(waiting, static_cast<std::size_t>(locked.writers)) << "the writers did not wait for the lock";
   third.tell("release\n");
   ASSERT_EQ(third.wait(), 0);
   for (auto& writer : writers) {
@@ -300,8 +302,8 @@ TEST_P(LockedLogTest, OneRollOverAndEveryLineInTheNewFile) {
     seen[k] = true;
   }
   EXPECT_EQ(std::count(seen.begin(), seen.end(), true), locked.writers) << current;
-  EXPECT_EQ(current.size(), locked.writers * std::string("2026-01-01 00:00:00.000000 ERROR Writer() : writer 0\n").size())
-      << current;
+  const std::size_t lineBytes = std::string("2026-01-01 00:00:00.000000 ERROR Writer() : writer 0\n").size();
+  EXPECT_EQ(current.size(), locked.writers * lineBytes) << current;  // nothing else
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,8 +1,12 @@
 #include "MVNService/LogManager.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,19 +20,23 @@ namespace MarvaneSpace {
 namespace {
 
 // Lines wait in the manager's own buffer until an error line, a flush, a
-// roll-over or shutdown, and then go to the file in one write; the stream
-// itself is left unbuffered. (Given no buffer, setvbuf keeps a few KiB.)
+// roll-over or shutdown, and then go to the file in one write.
 constexpr std::size_t kBufferBytes = 1 << 16;
 
 }  // namespace
 
 struct LogManager::Impl {
   std::mutex mutex;
-  std::FILE* file = nullptr;
+  int fd = -1;
   bool pathChosen = false;
   std::string path;
   std::int64_t limit = kDefaultFileLimit;
-  std::int64_t size = 0;  // of the open file, as this process has written it, the buffer included
+  // The open file's size as last looked at, the buffer added: what the file
+  // holds once the buffer is out, if no other process writes it meanwhile.
+  std::int64_t size = 0;
+  // The size the open file had when it could not be renamed: it is written
+  // on, and counted from there, so that it is tried again a limit later.
+  std::int64_t uncounted = 0;
   std::function<void(const std::string&)> observer;
   std::time_t stampSecond = -1;
   char stamp[32] = {};
@@ -37,6 +45,8 @@ struct LogManager::Impl {
   std::size_t pendingBytes = 0;
   std::string large;  // a line longer than the buffer
 
+  enum class Room { kFits, kFull, kMoved };
+
   void choosePath() {
     if (pathChosen) return;
     const char* fromEnvironment = std::getenv("MVN_LOG_FILE");
@@ -44,36 +54,96 @@ struct LogManager::Impl {
     pathChosen = true;
   }
 
+  void lock(int operation) const {
+    while (flock(fd, operation) != 0 && errno == EINTR) {
+    }
+  }
+
+  // Whether the open file is still the one the path names (another process
+  // may have rolled it over, or someone removed it) and has room for
+  // `bytes` more by its own size, which all writers of the path share.
+  Room look(std::size_t bytes) {
+    struct stat own {}, named {};
+    if (fstat(fd, &own) != 0 || stat(path.c_str(), &named) != 0 || own.st_dev != named.st_dev ||
+        own.st_ino != named.st_ino)
+      return Room::kMoved;
+    size = static_cast<std::int64_t>(own.st_size) - uncounted;
+    return size > 0 && size + static_cast<std::int64_t>(bytes) > limit ? Room::kFull : Room::kFits;
+  }
+
+  // Leaves open the file that the path names, with room for `bytes` more,
+  // under a shared lock, which keeps other processes from rolling it over
+  // until it is released; false when no file could be opened.
+  bool settle(std::size_t bytes) {
+    while (fd >= 0) {
+      lock(LOCK_SH);
+      const Room room = look(bytes);
+      if (room == Room::kFits) return true;
+      lock(LOCK_UN);
+      if (room == Room::kMoved) reopen();
+      else rollOver(bytes);
+    }
+    return false;
+  }
+
+  // Whole lines in one write, appended, so that the lines of processes
+  // writing one path never mix. Out of line, so that writing a line stays
+  // small.
+  [[gnu::noinline]] void writeOut(const char* data, std::size_t bytes) {
+    if (!settle(bytes)) return;
+    for (std::size_t done = 0; done < bytes;) {
+      const ssize_t wrote = ::write(fd, data + done, bytes - done);
+      if (wrote < 0 && errno == EINTR) continue;
+      if (wrote <= 0) break;
+      done += static_cast<std::size_t>(wrote);
+    }
+    lock(LOCK_UN);
+    size += static_cast<std::int64_t>(bytes);
+  }
+
   void drain() {
-    if (file && pendingBytes > 0) fwrite_unlocked(pending.get(), 1, pendingBytes, file);
+    if (pendingBytes > 0) writeOut(pending.get(), pendingBytes);
     pendingBytes = 0;
   }
 
   void close() {
     drain();
-    if (file) std::fclose(file);
-    file = nullptr;
+    if (fd >= 0) ::close(fd);
+    fd = -1;
   }
 
   // Out of line, so that writing a line stays small.
   [[gnu::cold, gnu::noinline]] void open() {
-    file = std::fopen(path.c_str(), "ab");
-    if (!file) {
+    fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
       path.clear();  // an unwritable log must not fail every line
       return;
     }
-    std::setvbuf(file, nullptr, _IONBF, 0);
+    uncounted = 0;
     struct stat status {};
-    size = fstat(fileno(file), &status) == 0 ? static_cast<std::int64_t>(status.st_size) : 0;
+    size = fstat(fd, &status) == 0 ? static_cast<std::int64_t>(status.st_size) : 0;
   }
 
-  // The file becomes the previous one, replacing the one before. When it
-  // cannot be renamed, it is written on and tried again a limit later.
-  [[gnu::cold, gnu::noinline]] void rollOver() {
-    close();
-    const bool renamed = std::rename(path.c_str(), (path + kPreviousFileSuffix).c_str()) == 0;
+  // The file that the path names now. The one open until then is closed
+  // after, so that its lock lasts until the new file exists.
+  [[gnu::cold, gnu::noinline]] void reopen() {
+    const int previous = fd;
     open();
-    if (!renamed) size = 0;
+    ::close(previous);  // releases its lock
+  }
+
+  // The file becomes the previous one, replacing the one before. Under an
+  // exclusive lock and looked at again: of processes that found it full,
+  // one renames it and the others take up the new file.
+  [[gnu::cold, gnu::noinline]] void rollOver(std::size_t bytes) {
+    lock(LOCK_EX);
+    Room room = look(bytes);
+    if (room == Room::kFull && std::rename(path.c_str(), (path + kPreviousFileSuffix).c_str()) != 0) {
+      uncounted += size;
+      room = Room::kFits;
+    }
+    if (room == Room::kFits) lock(LOCK_UN);
+    else reopen();
   }
 
   // The time prefix is formatted once a second; only the microseconds change
@@ -94,17 +164,25 @@ struct LogManager::Impl {
     return stampBytes + 8;
   }
 
+  // A line that would take the file past the limit: the buffered lines go
+  // first, then the file rolls over unless it has room after all (another
+  // process rolled it over).
+  [[gnu::cold, gnu::noinline]] void makeRoom(std::size_t bytes) {
+    drain();
+    if (settle(bytes)) lock(LOCK_UN);
+  }
+
   // One line: the prefix, the pieces and a newline.
   void write(std::string_view kind, std::initializer_list<std::string_view> pieces, bool urgent) {
     char micros[8];
     std::size_t bytes = stampNow(micros) + kind.size() + 1;
     for (std::string_view piece : pieces) bytes += piece.size();
     choosePath();
-    if (!file && !path.empty()) open();
-    if (file && size > 0 && size + static_cast<std::int64_t>(bytes) > limit) rollOver();
-    if (file && pendingBytes + bytes > kBufferBytes) drain();
+    if (fd < 0 && !path.empty()) open();
+    if (fd >= 0 && size > 0 && size + static_cast<std::int64_t>(bytes) > limit) makeRoom(bytes);
+    if (fd >= 0 && pendingBytes + bytes > kBufferBytes) drain();
     char* out = nullptr;
-    if (file && bytes <= kBufferBytes) {
+    if (fd >= 0 && bytes <= kBufferBytes) {
       out = pending.get() + pendingBytes;
     } else {
       large.resize(bytes);
@@ -120,10 +198,13 @@ struct LogManager::Impl {
     put(kind);
     for (std::string_view piece : pieces) put(piece);
     *end++ = '\n';
-    if (file) {
-      size += static_cast<std::int64_t>(bytes);
-      if (out == large.data()) fwrite_unlocked(out, 1, bytes, file);
-      else pendingBytes += bytes;
+    if (fd >= 0) {
+      if (out == large.data()) {
+        writeOut(out, bytes);
+      } else {
+        pendingBytes += bytes;
+        size += static_cast<std::int64_t>(bytes);
+      }
       if (urgent) drain();
     }
     if (observer) observer(std::string(out, bytes));

@@ -20,8 +20,15 @@ namespace MarvaneSpace {
 // setLogFileLimit): a line that would take it past the limit first makes it
 // the previous file, its path followed by ".1" (replacing the previous one
 // before), and begins a new file. No line is dropped or split; a single line
-// longer than the limit makes a file of its own. The size counted is what
-// this process has written, from the size the file had when it opened it.
+// longer than the limit makes a file of its own.
+//
+// Processes may share one path. Lines go out as whole lines appended in one
+// write, so they never mix; the size counted is the file's own. A batch is
+// written under a shared flock on the file and a roll-over decided under an
+// exclusive one, so that one process renames it and the others go on in the
+// new file. The last limit's bytes of lines of all of them are always in
+// the file and its previous file; the file itself may pass the limit by what
+// two processes write at once.
 class MVN_SERVICE_API LogManager {
  public:
   static constexpr std::int64_t kDefaultFileLimit = 64LL << 20;  // bytes

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 
@@ -114,6 +115,12 @@ struct LogManager::Impl {
 
   // Out of line, so that writing a line stays small.
   [[gnu::cold, gnu::noinline]] void open() {
+    // A relative path names the file in the folder current at the first
+    // open: the lines buffered and the roll-overs to come stay with that
+    // file when the process changes its folder.
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    if (!ec) path = absolute.string();
     fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) {
       path.clear();  // an unwritable log must not fail every line

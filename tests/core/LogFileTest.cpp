@@ -141,6 +141,30 @@ TEST_F(LogFileTest, BufferedLinesReachTheFileWholeAndInOrder) {
   EXPECT_EQ(log_->lines()[70].size(), log_->lines()[71].size() - std::string("after the long line").size() + 100000);
 }
 
+// A relative path names the file of the folder current at the first line:
+// lines still buffered when the process moves to another folder, and the
+// roll-overs after, stay with that file.
+TEST_F(LogFileTest, ARelativePathStaysWithTheFolderOfItsFirstLine) {
+  logTo("relative.log", kLimit);
+  log_->clear();
+  LogManager* logger = MarvaneNew::LOGGER();
+  logger->appendMsg("buffered in the first folder");
+  const std::string other = scratch_->path() + "other/";
+  std::filesystem::create_directory(other);
+  std::filesystem::current_path(other);
+  logger->appendError("Here()", "written from the other folder");
+  for (int i = 0; bytesOf(scratch_->path() + "relative.log" + LogManager::kPreviousFileSuffix).empty() && i < 100; ++i) {
+    logger->appendError("Here()", std::string(200, 'r'));
+  }
+
+  EXPECT_FALSE(std::filesystem::exists(other + "relative.log"));
+  EXPECT_FALSE(std::filesystem::exists(other + "relative.log" + LogManager::kPreviousFileSuffix));
+  const std::string both = bytesOf(scratch_->path() + "relative.log" + LogManager::kPreviousFileSuffix) +
+                           bytesOf(scratch_->path() + "relative.log");
+  EXPECT_EQ(both.rfind(log_->lines()[0], 0), 0u) << "the first lines are not at the start of the two files";
+  EXPECT_NE(both.find(log_->lines()[1]), std::string::npos);
+}
+
 TEST(LogFileLimit, IsASettingOfTheServiceWithADefault) {
   ScratchFolder scratch;
   const char* saved = std::getenv("MVN_LOG_LIMIT");

@@ -3,6 +3,7 @@
 #include "MVNService/StringHelper.h"
 #include "core/DAOFinder.h"
 #include "core/RecordOperations.h"
+#include "core/TableDefinition.h"
 #include "workspace/FolderToDelDAO.h"
 #include "workspace/WorkFiles.h"
 
@@ -11,10 +12,8 @@ namespace MarvaneSpace {
 ResultMsg FolderToDelDAO::registerFolderToDel(std::string folderPath) {
   FolderToDelDAO queued;
   return saveAfterLook(queued, [&queued, &folderPath] {
-    std::string quoted = folderPath;
-    StringHelper::string_replace(quoted, "'", "''");
     std::list<DAO*> found;
-    DAOFinder().findByOneAttr("FolderToDelDAO", "_path", "=", "'" + quoted + "'", found, nullptr);
+    DAOFinder().findByOneAttr("FolderToDelDAO", "_path", "=", quotedLiteral(folderPath), found, nullptr);
     if (!owned<FolderToDelDAO>(found).empty()) return ResultMsg{};
     queued.TimeStamp = StringHelper::currTimeStr(7);
     queued.Path = std::move(folderPath);

@@ -1,6 +1,7 @@
 #include "core/MarvaneNew.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "MVNService/FileHelper.h"
 #include "MVNService/FolderHelper.h"
@@ -154,36 +155,38 @@ void MarvaneNew::initPlatform() {
 
   // Every start-up opens the project-manage database anew.
   release(_spCurrMVNProjectManageIDM, "MarvaneNew::MarvaneNew()");
-  if (FileHelper::isFileExists(kProjectManagePath)) {
-    MVNSession* session = nullptr;
-    _spCurrService->createSession(kProjectManagePath, session);
-    if (!session) return;
-    logStep(session->createInstanceDataManager(_spCurrMVNProjectManageIDM, 1),
-            "MarvaneNew::MarvaneNew()::pCurrProjectManageSession->createInstanceDataManager()");
-    if (!_spCurrMVNProjectManageIDM) {
-      delete session;
-      return;
-    }
-    if (!_spCurrMVNConfigMDM) return;
-    int maxNo = 0;
-    logStep(_spCurrMVNConfigMDM->getCurrMaxVersionNoFromDB(maxNo, _spCurrMVNProjectManageIDM->modelName),
-            "MarvaneNew::MarvaneNew()::_spCurrMVNConfigMDM->getCurrMaxVersionNoFromDB()");
-    logStep(_spCurrMVNProjectManageIDM->upgradeVersion(maxNo),
-            "MarvaneNew::MarvaneNew()::_spCurrMVNProjectManageIDM->upgradeVersion()");
+  // Hosts that start at once in one folder all set out to create the file;
+  // those that find it made meanwhile open it, as a start-up that finds it there does.
+  if (!FileHelper::isFileExists(kProjectManagePath) && createProjectManageDB()) return;
+  MVNSession* session = nullptr;
+  _spCurrService->createSession(kProjectManagePath, session);
+  if (!session) return;
+  logStep(session->createInstanceDataManager(_spCurrMVNProjectManageIDM, 1),
+          "MarvaneNew::MarvaneNew()::pCurrProjectManageSession->createInstanceDataManager()");
+  if (!_spCurrMVNProjectManageIDM) {
+    delete session;
     return;
   }
-
   if (!_spCurrMVNConfigMDM) return;
+  int maxNo = 0;
+  logStep(_spCurrMVNConfigMDM->getCurrMaxVersionNoFromDB(maxNo, _spCurrMVNProjectManageIDM->modelName),
+          "MarvaneNew::MarvaneNew()::_spCurrMVNConfigMDM->getCurrMaxVersionNoFromDB()");
+  logStep(_spCurrMVNProjectManageIDM->upgradeVersion(maxNo),
+          "MarvaneNew::MarvaneNew()::_spCurrMVNProjectManageIDM->upgradeVersion()");
+}
+
+bool MarvaneNew::createProjectManageDB() {
+  if (!_spCurrMVNConfigMDM) return true;
   InstanceDataManager* configInstances = nullptr;
   _spCurrMVNConfigMDM->getPSession()->createInstanceDataManager(configInstances, 0);
-  if (!configInstances) return;
+  if (!configInstances) return true;
   int maxNo = 0;
   _spCurrMVNConfigMDM->getCurrMaxVersionNoFromDB(maxNo, kProjectManageModel);
   if (maxNo < 1) {
     _currPlatformStatus = "ERROR：获取M_ProjectManage模型的最大版本号失败!";
     logFailure("MarvaneNew::MarvaneNew()", _currPlatformStatus);
     delete configInstances;
-    return;
+    return true;
   }
   const IEntityModel model =
       entityModel(kProjectManageModel, "PM", maxNo, kProjectManagePath, "新MVNProjectManage数据模型实例");
@@ -195,6 +198,7 @@ void MarvaneNew::initPlatform() {
             "MarvaneNew::MarvaneNew()::pInstanceSession->createInstanceDataManager()");
   }
   delete configInstances;  // borrows the configuration session, which stays open
+  return session || !FileHelper::isFileExists(kProjectManagePath);
 }
 
 LogManager* MarvaneNew::LOGGER() { return MVNService::GetLogger(); }
@@ -285,6 +289,11 @@ ResultMsg MarvaneNew::openSession(const std::string& path, const std::string& op
 }
 
 ResultMsg MarvaneNew::setCurrentWorkDB(std::string path, int upgrade) {
+  return setCurrentWorkDB(std::move(path), upgrade, nullptr);
+}
+
+ResultMsg MarvaneNew::setCurrentWorkDB(std::string path, int upgrade, MVNSession* opened) {
+  std::unique_ptr<MVNSession> created(opened);
   LOGGER()->appendMsg("设置当前工作文件路径 = " + path);
   StringHelper::TrimSpace(path);
   if (path.empty()) {
@@ -299,8 +308,9 @@ ResultMsg MarvaneNew::setCurrentWorkDB(std::string path, int upgrade) {
   }
   ResultMsg closed = closeWorkDB();
   if (closed.code != 0) return closed;
-  MVNSession* session = nullptr;
-  ResultMsg result = openSession(path, "MarvaneNew::setCurrentWorkDB()", session);
+  MVNSession* session = created.release();
+  ResultMsg result;
+  if (!session) result = openSession(path, "MarvaneNew::setCurrentWorkDB()", session);
   if (result.code != 0) return result;
   if (session) {
     result = session->createInstanceDataManager(_spCurrWorkDBIDM, 1);
@@ -353,7 +363,7 @@ ResultMsg MarvaneNew::CheckWorkDBVersionType(std::string path, int& versionType)
 }
 
 ResultMsg MarvaneNew::createNewMVN(std::string modelName, std::string fileName, std::string folder,
-                                   std::string description, int modelCode) {
+                                   std::string description, int modelCode, MVNSession*& created) {
   FolderHelper::folderPathStrNormalize(folder);
   const std::string path = folder + fileName;
   if (FileHelper::isFileExists(path)) {
@@ -379,12 +389,9 @@ ResultMsg MarvaneNew::createNewMVN(std::string modelName, std::string fileName, 
     return {1, _currPlatformStatus};
   }
   const IEntityModel model = entityModel(modelName, StringHelper::int2String(modelCode), maxNo, path, description);
-  MVNSession* created = nullptr;
   result = configInstances->createEntityModelInstance_Create(model, created, 1);
   logStep(result, "MarvaneNew::createNewMVN()::pMyConfigInstanceDM->createEntityModelInstance_Create() ");
   delete configInstances;
-  // Callers open the new file through setCurrentWorkDB.
-  delete created;
   return result;
 }
 

@@ -200,8 +200,9 @@ ResultMsg ProjectDAO::create() {
   if (disk.code != 0) return {disk.code, "ProjectDAO::create()失败：磁盘空间不足2G. " + disk.message};
   const std::string path = folder + ProjectFileName;
   if (FileHelper::isFileExists(path)) return {1, refusal + "项目文件已存在。" + path};
+  std::unique_ptr<MVNSession> createdFile;
   const ResultMsg created = createWorkFile("M_ProjectData", folder, ProjectFileName, name, "project文件夹创建失败!",
-                                           "MarvaneNew::createNewMVN() ERROR: ");
+                                           "MarvaneNew::createNewMVN() ERROR: ", createdFile);
   if (created.code != 0) return created;
 
   CreateTime = StringHelper::currTimeStr(2);
@@ -214,7 +215,7 @@ ResultMsg ProjectDAO::create() {
   MarvaneNew::getCurrMVNConfigMDM()->getCurrMaxVersionNoFromDB(maxNo, "PD");
   DB_MVersion = StringHelper::int2String(maxNo);
 
-  const ResultMsg switched = switchWorkDB(path);
+  const ResultMsg switched = switchWorkDB(path, std::move(createdFile));
   if (switched.code != 0) return switched;
   const ResultMsg saved = save(0);
   if (saved.code != 0) return {1, "保存项目基本信息失败！ERROR: " + saved.message};

@@ -28,10 +28,11 @@ ResultMsg TaskDAO::create() {
   if (ResultMsg refused = checkWorkFilePath(FolderPath, TaskFileName, refusal); refused.code != 0) return refused;
   const std::string path = FolderPath + TaskFileName;
   if (FileHelper::isFileExists(path)) return {1, refusal + "项目文件已存在。" + path};
+  std::unique_ptr<MVNSession> createdFile;
   const ResultMsg created = createWorkFile("TD", FolderPath, TaskFileName, name, "task文件夹创建失败!" + FolderPath,
-                                           "建立任务数据库文件失败。MarvaneNew::createNewMVN() ERROR: ");
+                                           "建立任务数据库文件失败。MarvaneNew::createNewMVN() ERROR: ", createdFile);
   if (created.code != 0) return created;
-  const ResultMsg switched = switchWorkDB(path);
+  const ResultMsg switched = switchWorkDB(path, std::move(createdFile));
   if (switched.code != 0) return switched;
   const ResultMsg saved = save(0);
   if (saved.code != 0) return {1, "保存项目基本信息失败！ERROR: " + saved.message};

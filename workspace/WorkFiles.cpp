@@ -11,14 +11,16 @@ namespace MarvaneSpace {
 
 ResultMsg createWorkFile(const std::string& model, const std::string& folder, const std::string& fileName,
                          const std::string& description, const std::string& folderFailure,
-                         const std::string& creationFailure) {
+                         const std::string& creationFailure, std::unique_ptr<MVNSession>& created) {
   const int folderState = FolderHelper::createDirFolder(folder);
   if (folderState == -1) return {1, folderFailure};
-  const ResultMsg created = MarvaneNew::createNewMVN(model, fileName, folder, description, 0);
-  if (created.code == 0) return created;
+  MVNSession* session = nullptr;
+  const ResultMsg creation = MarvaneNew::createNewMVN(model, fileName, folder, description, 0, session);
+  created.reset(session);
+  if (creation.code == 0) return creation;
   // Only while empty: another process may have put its file there meanwhile.
   if (folderState != 1) rmdir(folder.c_str());
-  return {created.code, creationFailure + created.message};
+  return {creation.code, creationFailure + creation.message};
 }
 
 namespace {
@@ -41,8 +43,8 @@ ResultMsg checkWorkFilePath(const std::string& folder, const std::string& fileNa
   return {};
 }
 
-ResultMsg switchWorkDB(const std::string& path) {
-  const ResultMsg switched = MarvaneNew::setCurrentWorkDB(path, 1);
+ResultMsg switchWorkDB(const std::string& path, std::unique_ptr<MVNSession> opened) {
+  const ResultMsg switched = MarvaneNew::setCurrentWorkDB(path, 1, opened.release());
   if (switched.code == 0) return switched;
   return {1, "设置当前工作文件MarvaneNew::setCurrentWorkDB()失败！ERROR: " + switched.message};
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "MVNService/MVNSession.h"
 #include "MVNService/PlatformTypes.h"
 #include "core/DAO.h"
 
@@ -29,13 +30,13 @@ std::vector<std::unique_ptr<Record>> owned(std::list<DAO*>& found) {
 }
 
 // Creates the normalised `folder` when missing and in it the new file
-// `fileName` of `model`. A folder that cannot be made is code 1 with
-// `folderFailure`; a file that cannot be made keeps the platform's code, its
-// message after `creationFailure`, and removes the folder when this call made
-// it and it is empty.
+// `fileName` of `model`, with `created` a session on it, for switchWorkDB.
+// A folder that cannot be made is code 1 with `folderFailure`; a file that
+// cannot be made keeps the platform's code, its message after
+// `creationFailure`, and removes the folder when this call made it and it is empty.
 ResultMsg createWorkFile(const std::string& model, const std::string& folder, const std::string& fileName,
                          const std::string& description, const std::string& folderFailure,
-                         const std::string& creationFailure);
+                         const std::string& creationFailure, std::unique_ptr<MVNSession>& created);
 
 // Whether `fileName` in the normalised `folder` can be a work file: the
 // name must be a name (no "/" or NUL byte, not "." or ".."), the folder
@@ -43,7 +44,8 @@ ResultMsg createWorkFile(const std::string& model, const std::string& folder, co
 // FileHelper::checkDatabasePath. A refusal is code 1, its text after `refusal`.
 ResultMsg checkWorkFilePath(const std::string& folder, const std::string& fileName, const std::string& refusal);
 
-// Makes `path` the work database (upgraded); a refusal is code 1.
-ResultMsg switchWorkDB(const std::string& path);
+// Makes `path` the work database (upgraded), through `opened` when given,
+// a session on it; a refusal is code 1.
+ResultMsg switchWorkDB(const std::string& path, std::unique_ptr<MVNSession> opened = nullptr);
 
 }  // namespace MarvaneSpace

@@ -70,10 +70,17 @@ class ZEQ_COMMON_API MarvaneNew {
   static ResultMsg setDefaultProjectTopFolder(std::string folder);
   static ResultMsg setXMLTemplatePath(std::string path);
 
-  // Creates `folder` + `fileName` from the newest version of `modelName`;
-  // for the project and task records only.
+  // Creates `folder` + `fileName` from the newest version of `modelName`
+  // and hands back in `created` a session on the new file, the caller's to
+  // make the work database (setCurrentWorkDB with it) or delete; opened by
+  // its name later, the file might be another process's that replaced it.
+  // For the project and task records only.
   __attribute__((visibility("hidden"))) static ResultMsg createNewMVN(std::string modelName, std::string fileName, std::string folder,
-                                std::string description, int modelCode);
+                                std::string description, int modelCode, MVNSession*& created);
+  // setCurrentWorkDB with `opened`, a session on the file `path` names that
+  // this call takes over, also when it fails; null opens `path`.
+  __attribute__((visibility("hidden"))) static ResultMsg setCurrentWorkDB(std::string path, int upgrade,
+                                                                         MVNSession* opened);
 
  private:
   friend class subDBDAO;
@@ -81,6 +88,9 @@ class ZEQ_COMMON_API MarvaneNew {
   friend class dataDictionaryDAO;
 
   static void initPlatform();
+  // Creates the project-manage database and opens it; false when it could
+  // not be created because another process made it meanwhile.
+  static bool createProjectManageDB();
   // Closing logs what could not be committed under `location`.
   static void releaseConfigDB(const std::string& location);
   // Commits the work database's pending changes and closes it. When the

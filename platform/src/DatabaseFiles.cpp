@@ -95,10 +95,18 @@ std::uint32_t bigEndian(const unsigned char* bytes, int count) {
 }
 
 // Takes the file at `path` from its connections on `old` with the exclusive
-// lock, and removes what storage left beside it.
-ResultMsg takeOldFile(const std::string& path, Connection& old) {
+// lock, and removes what storage left beside it. `held` tells that the file
+// is taken: the one at the name still, and `expected` when given. Another
+// process may have put its own file there meanwhile; then nothing is removed.
+ResultMsg takeOldFile(const std::string& path, const FileKey* expected, Connection& old, bool& held) {
+  auto named = [&] {
+    FileKey atName;
+    return fileKeyOf(path, atName) && (!expected || atName == *expected) && (!old.db || !movedFromItsName(old.db));
+  };
+  held = named();
   // A file whose journal's name is too long for the folder can never have been written.
-  if (checkPath(path, std::strlen(kJournalSuffix)).code != 0) return {};
+  if (!held || checkPath(path, std::strlen(kJournalSuffix)).code != 0) return {};
+  held = false;
   if (sqlite3_open_v2(path.c_str(), &old.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     return old.failure("cannot open " + path);
   }
@@ -114,6 +122,8 @@ ResultMsg takeOldFile(const std::string& path, Connection& old) {
   if (locked != SQLITE_OK && locked != SQLITE_NOTADB && locked != SQLITE_CORRUPT && locked != SQLITE_READONLY) {
     return old.failure("cannot lock " + path);
   }
+  held = named();
+  if (!held) return {};
   // What is left beside the name belongs to the old file, and no connection is using it.
   std::error_code ec;
   if (!fs::remove(path + kJournalSuffix, ec) && ec) {
@@ -125,33 +135,59 @@ ResultMsg takeOldFile(const std::string& path, Connection& old) {
 }  // namespace
 
 ResultMsg placeDatabaseFile(const std::string& staging, const std::string& path, bool replace) {
-  // A name without a file is held by an empty file of this call's own, taken
-  // like an old file; SQLite drops an orphaned journal beside an empty file.
-  TemporaryFile placeholder;
-  placeholder.hasJournal = false;  // what lies beside is not this call's
-  const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (made >= 0) {
-    close(made);
-    placeholder.path = path;
-  } else if (errno == EEXIST && !replace) {
-    return {1, "file already exists: " + path};
-  } else if (errno != EEXIST) {
-    return {1, "cannot create " + path + ": " + std::strerror(errno)};
+  for (int attempt = 1;; ++attempt) {
+    // A name without a file is held by an empty file of this call's own, taken
+    // like an old file; SQLite drops an orphaned journal beside an empty file.
+    FileKey claim;
+    bool claimed = false;
+    const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (made >= 0) {
+      claimed = fileKeyOf(made, claim);
+      const int error = errno;
+      close(made);
+      if (!claimed) {
+        unlink(path.c_str());  // read by no one yet: nobody else can have taken it
+        return {1, "cannot read what " + path + " is: " + std::strerror(error)};
+      }
+    } else if (errno == EEXIST && !replace) {
+      return {1, "file already exists: " + path};
+    } else if (errno != EEXIST) {
+      return {1, "cannot create " + path + ": " + std::strerror(errno)};
+    }
+    // Closed only once the new file has the name, so no connection commits into the old file once it is gone.
+    Connection old;
+    bool held = false;
+    if (ResultMsg refused = takeOldFile(path, claimed ? &claim : nullptr, old, held); refused.code != 0) {
+      // A claim whose lock another process holds is that process's to replace, and stays.
+      const int lockFailure = old.db ? sqlite3_errcode(old.db) : SQLITE_OK;
+      const bool lockedElsewhere = lockFailure == SQLITE_BUSY || lockFailure == SQLITE_LOCKED;
+      FileKey atName;
+      const bool claimAtName = claimed && fileKeyOf(path, atName) && atName == claim;
+      if (claimed && (held || (!lockedElsewhere && claimAtName))) unlink(path.c_str());
+      return refused;
+    }
+    if (!held) {
+      // Another process put its file at the name meanwhile; it is not a create's to replace.
+      if (claimed && !replace) return {1, "file already exists: " + path};
+      if (attempt == kPlaceAttempts) {
+        return {1, path + " was replaced by other processes " + std::to_string(attempt) +
+                       " times while this call waited for its lock; it is not replaced"};
+      }
+      continue;
+    }
+    if (std::rename(staging.c_str(), path.c_str()) != 0) {
+      const int error = errno;
+      if (claimed) unlink(path.c_str());  // under its lock, at the name
+      return {1, "cannot put the new file in place: " + path + ": " + std::strerror(error)};
+    }
+    std::error_code ec;
+    const int folder = ::open(fs::absolute(path, ec).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+      fsync(folder);
+      close(folder);
+    }
+    return {};
   }
-  // Closed only once the new file has the name, so no connection commits into the old file once it is gone.
-  Connection old;
-  if (ResultMsg refused = takeOldFile(path, old); refused.code != 0) return refused;
-  if (std::rename(staging.c_str(), path.c_str()) != 0) {
-    return {1, "cannot put the new file in place: " + path + ": " + std::strerror(errno)};
-  }
-  placeholder.path.clear();
-  std::error_code ec;
-  const int folder = ::open(fs::absolute(path, ec).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-  if (folder >= 0) {
-    fsync(folder);
-    close(folder);
-  }
-  return {};
 }
 
 ResultMsg FileHelper::checkDatabasePath(std::string path) { return checkPath(path, kRoomBesideDatabase); }

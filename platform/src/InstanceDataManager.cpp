@@ -522,11 +522,14 @@ ResultMsg InstanceDataManager::createEntityModelInstance_Create(IEntityModel mod
   ResultMsg result = readModelVersion(*session_->core_, model.modelName, model.versionNo, schema);
   if (result.code != 0) return result;
   FileIdentity identity{schema.modelName, schema.modelCode, model.versionNo, model.description};
-  result = createDatabaseFile(model.filePath, identity, schema.tables, {});
+  FileKey placed;
+  result = createDatabaseFile(model.filePath, identity, schema.tables, {}, &placed);
   if (result.code != 0) return result;
   std::unique_ptr<SessionCore> core;
   result = SessionCore::open(model.filePath, core);
   if (result.code != 0) return result;
+  // Another process may have put its file at the name since; that one is not this creation's.
+  if (!(core->key == placed)) return {1, "file already exists: " + model.filePath};
   session = new MVNSession(std::move(core));
   return {};
 }

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 #include "MVNService/FileHelper.h"
 #include "MVNService/MVNSession.h"
@@ -29,6 +31,10 @@ std::atomic<std::uint64_t> lastLayout{0};
 std::mutex openFilesMutex;
 std::map<const SessionCore*, std::vector<FileKey>> openFiles;
 
+FileKey keyOf(const struct statx& read) {
+  return {(static_cast<std::uint64_t>(read.stx_dev_major) << 32) | read.stx_dev_minor, read.stx_ino};
+}
+
 void registerOpenFile(const SessionCore* core) {
   std::error_code ec;
   const std::filesystem::path file = std::filesystem::canonical(core->path, ec);
@@ -46,10 +52,35 @@ void registerOpenFile(const SessionCore* core) {
 bool statusOf(const std::string& path, FileStatus& status) {
   struct statx read {};
   if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO, &read) != 0) return false;
-  status.key = {(static_cast<std::uint64_t>(read.stx_dev_major) << 32) | read.stx_dev_minor, read.stx_ino};
+  status.key = keyOf(read);
   status.folder = S_ISDIR(read.stx_mode);
   status.mountRoot = (read.stx_attributes_mask & read.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
   return true;
+}
+
+namespace {
+
+bool fileKeyAt(int folder, const char* path, int flags, FileKey& key) {
+  struct statx read {};
+  if (statx(folder, path, flags, STATX_INO, &read) != 0) return false;
+  key = keyOf(read);
+  return true;
+}
+
+}  // namespace
+
+bool fileKeyOf(const std::string& path, FileKey& key) { return fileKeyAt(AT_FDCWD, path.c_str(), 0, key); }
+
+bool fileKeyOf(int fd, FileKey& key) { return fileKeyAt(fd, "", AT_EMPTY_PATH, key); }
+
+bool isEmptyFile(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0;
+}
+
+bool movedFromItsName(sqlite3* db) {
+  int moved = 0;
+  return sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
 }
 
 std::vector<FileKey> openDatabaseKeys() {
@@ -166,47 +197,70 @@ ResultMsg SessionCore::open(const std::string& path, std::unique_ptr<SessionCore
   if (!std::filesystem::exists(path, ec)) return {1, "database file does not exist: " + path};
   if (!std::filesystem::is_regular_file(path, ec)) return {1, "not a database file: " + path};
 
-  auto opened = std::make_unique<SessionCore>();
-  opened->path = path;
-  int rc = sqlite3_open_v2(path.c_str(), &opened->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+  for (int replaced = 0;;) {
+    auto opened = std::make_unique<SessionCore>();
+    ResultMsg result = opened->openFile(path);
+    // The file at the name now, taken before asking whether the open file still has the name.
+    const bool named = fileKeyOf(path, opened->key);
+    const bool moved = opened->db && (!named || movedFromItsName(opened->db));
+    if (result.code == 0 && !moved) {
+      registerOpenFile(opened.get());
+      core = std::move(opened);
+      return {};
+    }
+    // Another process is putting a file in place at the name: a create
+    // claims the name with an empty file first, and a replacement renames
+    // its file over the one opened here. What is at the name then is opened.
+    const bool placing = moved ? ++replaced < kPlaceAttempts : isEmptyFile(path);
+    if (!placing || std::chrono::steady_clock::now() >= deadline) {
+      if (result.code != 0) return result;
+      return {1, path + " was replaced by other processes " + std::to_string(replaced) +
+                     " times while it was being opened; it is not opened"};
+    }
+    if (!moved) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+ResultMsg SessionCore::openFile(const std::string& filePath) {
+  path = filePath;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                            nullptr);
-  if (rc != SQLITE_OK) return opened->error(rc, "cannot open " + path);
+  if (rc != SQLITE_OK) return error(rc, "cannot open " + path);
   // SQLite falls back to reading only when the file cannot be written.
-  if (sqlite3_db_readonly(opened->db, "main") == 1) return {SQLITE_READONLY, "the file cannot be written: " + path};
-  sqlite3_extended_result_codes(opened->db, 1);
-  sqlite3_busy_timeout(opened->db, kBusyTimeoutMs);
+  if (sqlite3_db_readonly(db, "main") == 1) return {SQLITE_READONLY, "the file cannot be written: " + path};
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
 
   // A file that another connection keeps locked says nothing about its kind.
-  auto refused = [&path](const ResultMsg& failure, const char* meaning) -> ResultMsg {
+  auto refused = [&filePath](const ResultMsg& failure, const char* meaning) -> ResultMsg {
     if (isLockedOut(failure.code)) {
-      return {failure.code, "the file is locked by another connection: " + path + " (" + sqlite3_errstr(failure.code) + ")"};
+      return {failure.code, "the file is locked by another connection: " + filePath + " (" + sqlite3_errstr(failure.code) + ")"};
     }
     if (!meaning) return failure;
-    return {failure.code, meaning + path + " (" + failure.message + ")"};
+    return {failure.code, meaning + filePath + " (" + failure.message + ")"};
   };
   constexpr const char* kForeign = "not a database file of this platform: ";
-  ResultMsg result = opened->exec("PRAGMA synchronous=FULL");
+  ResultMsg result = exec("PRAGMA synchronous=FULL");
   if (result.code != 0) return refused(result, kForeign);
 
   sqlite3_stmt* stmt = nullptr;
-  result = opened->prepare(std::string("SELECT key, value FROM ") + kMetaTable, stmt);
+  result = prepare(std::string("SELECT key, value FROM ") + kMetaTable, stmt);
   if (result.code != 0) return refused(result, kForeign);
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    std::string key = columnText(stmt, 0);
-    std::string value = columnText(stmt, 1);
-    if (key == "modelName") opened->identity.modelName = value;
-    else if (key == "modelCode") opened->identity.modelCode = value;
-    else if (key == "versionNo") opened->identity.versionNo = StringHelper::string2int(value);
-    else if (key == "description") opened->identity.description = value;
+    const std::string entry = columnText(stmt, 0);
+    const std::string value = columnText(stmt, 1);
+    if (entry == "modelName") identity.modelName = value;
+    else if (entry == "modelCode") identity.modelCode = value;
+    else if (entry == "versionNo") identity.versionNo = StringHelper::string2int(value);
+    else if (entry == "description") identity.description = value;
   }
   sqlite3_reset(stmt);
-  if (rc != SQLITE_DONE) return refused(opened->error(rc, "cannot read " + path), nullptr);
-  result = opened->checkIntact();
+  if (rc != SQLITE_DONE) return refused(error(rc, "cannot read " + path), nullptr);
+  result = checkIntact();
   if (result.code != 0) return refused(result, nullptr);
-  result = opened->loadSchema();
+  result = loadSchema();
   if (result.code != 0) return refused(result, nullptr);
-  registerOpenFile(opened.get());
-  core = std::move(opened);
   return {};
 }
 
@@ -459,7 +513,7 @@ ResultMsg SessionCore::requireTable(const std::string& name, const TableInfo*& i
 
 ResultMsg createDatabaseFile(const std::string& path, const FileIdentity& identity,
                              const std::vector<TableSchema>& tables,
-                             const std::vector<ModelSchema>& catalog) {
+                             const std::vector<ModelSchema>& catalog, FileKey* placed) {
   if (path.empty()) return {1, "no file path given"};
   if (ResultMsg refused = FileHelper::checkDatabasePath(path); refused.code != 0) return refused;
   std::error_code ec;
@@ -511,6 +565,7 @@ ResultMsg createDatabaseFile(const std::string& path, const FileIdentity& identi
   rc = sqlite3_close(core.db);
   core.db = nullptr;
   if (rc != SQLITE_OK) return fail({rc, "cannot close " + staging});
+  if (placed && !fileKeyOf(staging, *placed)) return fail({1, "cannot read what " + staging + " is"});
 
   result = placeDatabaseFile(staging, path, false);
   return result.code == 0 ? result : fail(result);

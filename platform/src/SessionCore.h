@@ -64,6 +64,27 @@ inline const ColumnSchema* TableInfo::findAnyCase(const std::string& column) con
   return nullptr;
 }
 
+// A file or folder as the system knows it, whatever name reaches it.
+struct FileKey {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const FileKey& other) const { return device == other.device && inode == other.inode; }
+};
+
+// How many times a call that finds its file replaced by another process
+// meanwhile takes the file then at the name again.
+constexpr int kPlaceAttempts = 8;
+
+// The file `path` names, links followed, or the open file `fd`; false when there is none.
+bool fileKeyOf(const std::string& path, FileKey& key);
+bool fileKeyOf(int fd, FileKey& key);
+// Whether `path` names a regular file of no bytes: the claim of a create
+// that is putting its file in place.
+bool isEmptyFile(const std::string& path);
+// Whether the file the connection has open no longer has the name it was
+// opened by: another file was put at the name, or the file was removed.
+bool movedFromItsName(sqlite3* db);
+
 // What a database file says about itself.
 struct FileIdentity {
   std::string modelName;
@@ -138,7 +159,9 @@ struct SessionCore {
   // read-only, foreign or damaged (PRAGMA quick_check), and a path that
   // FileHelper::checkDatabasePath refuses, are refused. A file that another
   // connection keeps locked past the busy timeout is refused as locked, with
-  // SQLite's busy code.
+  // SQLite's busy code. A file that another process puts in place at the
+  // name meanwhile is opened in place of the one it replaces, and an empty
+  // file, a create's claim, is waited for within the busy timeout.
   static ResultMsg open(const std::string& path, std::unique_ptr<SessionCore>& core);
 
   // Statements are prepared once per connection and reset after use.
@@ -186,6 +209,7 @@ struct SessionCore {
   sqlite3* db = nullptr;
   MVNSession* owner = nullptr;
   std::string path;
+  FileKey key;  // the file opened
   FileIdentity identity;
   std::map<std::string, TableInfo> schema;
 
@@ -197,6 +221,7 @@ struct SessionCore {
   std::string keyScratch;              // the key being looked up, built without allocating
 
  private:
+  ResultMsg openFile(const std::string& filePath);
   void clearPending();
   // Whether SQLite kept the open transaction through the failure `rc`, with
   // the storage sound.
@@ -209,13 +234,6 @@ struct SessionCore {
   std::string lostPending_;  // why changes reported as pending were rolled back
   std::string broken_;       // why the file can no longer be written
   std::size_t sqlTextStatements_ = 0;
-};
-
-// A file or folder as the system knows it, whatever name reaches it.
-struct FileKey {
-  std::uint64_t device = 0;
-  std::uint64_t inode = 0;
-  bool operator==(const FileKey& other) const { return device == other.device && inode == other.inode; }
 };
 
 // What the system says of the entry `path` names; a symbolic link is taken
@@ -233,17 +251,21 @@ bool statusOf(const std::string& path, FileStatus& status);
 std::vector<FileKey> openDatabaseKeys();
 
 // Database files are created under a temporary name and linked into place
-// only once complete, so a failed creation leaves nothing behind.
+// only once complete, so a failed creation leaves nothing behind. `placed`,
+// when given, receives the file put at the name.
 ResultMsg createDatabaseFile(const std::string& path, const FileIdentity& identity,
                              const std::vector<TableSchema>& tables,
-                             const std::vector<ModelSchema>& catalog);
+                             const std::vector<ModelSchema>& catalog, FileKey* placed = nullptr);
 
 // Renames the complete database file `staging` to `path`. An existing file
 // there is replaced only with `replace` (else "file already exists"), and
-// only under its exclusive lock, taken within the busy timeout: its hot
-// journal is rolled back into it, a connection writing it makes this fail
-// with "locked", and none commits into it once replaced. No journal is
-// left beside the new file. On failure `staging` is the caller's to remove.
+// only under its exclusive lock, taken within the busy timeout and held until
+// the new file has the name: its hot journal is rolled back into it, a
+// connection writing it makes this fail with "locked", and none commits into
+// it once replaced. A file that another process puts at the name meanwhile
+// fails a create with "file already exists" and is taken again by a
+// replacement, kPlaceAttempts times at most. No journal is left beside the
+// new file. On failure `staging` is the caller's to remove.
 ResultMsg placeDatabaseFile(const std::string& staging, const std::string& path, bool replace);
 
 // Table names must not be the platform's own; no column may be "id".

@@ -263,6 +263,15 @@ TEST_P(TableSheetTest, EveryFieldIsStoredInItsOwnColumn) {
   std::vector<FieldValue> given;
   for (std::size_t i = 0; i < sheet.columns.size(); ++i)
     given.push_back(distinctField(sheet.columns[i].type, static_cast<int>(i)));
+  // Two fields given one value would hide a swap of theirs.
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    for (std::size_t j = i + 1; j < given.size(); ++j) {
+      if (sheet.columns[i].type != sheet.columns[j].type) continue;
+      const bool same = given[i].integer == given[j].integer && given[i].real == given[j].real &&
+                        given[i].text == given[j].text;
+      ASSERT_FALSE(same) << table.className << ": " << sheet.columns[i].field << " and " << sheet.columns[j].field;
+    }
+  }
   std::unique_ptr<DAO> record(table.create());
   fields->fill(*record, given);
   ASSERT_EQ(record->save(0).code, 0) << table.className;

@@ -38,8 +38,10 @@ sqlite3_file* realFile(sqlite3_file* file) {
 }
 
 bool watched(const char* name) {
-  const std::string& prefix = state().plan.pathPrefix;
-  return prefix.empty() || (name && std::string(name).rfind(prefix, 0) == 0);
+  const FaultVfs::Plan& plan = state().plan;
+  if (plan.pathPrefix.empty()) return true;
+  if (!name) return false;
+  return plan.wholeName ? plan.pathPrefix == name : std::string(name).rfind(plan.pathPrefix, 0) == 0;
 }
 
 // Counts a watched call of the planned kind; true when it is to fail.
@@ -75,6 +77,21 @@ int shimSync(sqlite3_file* file, int flags) {
   return inner->pMethods->xSync(inner, flags);
 }
 
+int shimLock(sqlite3_file* file, int level) {
+  if (failsNow(FaultVfs::Call::Lock, nameOf(file))) return SQLITE_IOERR_LOCK;
+  sqlite3_file* inner = realFile(file);
+  return inner->pMethods->xLock(inner, level);
+}
+
+int shimFileControl(sqlite3_file* file, int operation, void* argument) {
+  if (operation == SQLITE_FCNTL_HAS_MOVED && failsNow(FaultVfs::Call::MovedCheck, nameOf(file))) {
+    *static_cast<int*>(argument) = 1;
+    return SQLITE_OK;
+  }
+  sqlite3_file* inner = realFile(file);
+  return inner->pMethods->xFileControl(inner, operation, argument);
+}
+
 // Every other call goes to the real file unchanged.
 template <auto Method, class... Args>
 int forward(sqlite3_file* file, Args... args) {
@@ -96,10 +113,10 @@ sqlite3_io_methods methodsOfVersion(int version) {
   methods.xTruncate = forward<&sqlite3_io_methods::xTruncate, sqlite3_int64>;
   methods.xSync = shimSync;
   methods.xFileSize = forward<&sqlite3_io_methods::xFileSize, sqlite3_int64*>;
-  methods.xLock = forward<&sqlite3_io_methods::xLock, int>;
+  methods.xLock = shimLock;
   methods.xUnlock = forward<&sqlite3_io_methods::xUnlock, int>;
   methods.xCheckReservedLock = forward<&sqlite3_io_methods::xCheckReservedLock, int*>;
-  methods.xFileControl = forward<&sqlite3_io_methods::xFileControl, int, void*>;
+  methods.xFileControl = shimFileControl;
   methods.xSectorSize = forward<&sqlite3_io_methods::xSectorSize>;
   methods.xDeviceCharacteristics = forward<&sqlite3_io_methods::xDeviceCharacteristics>;
   methods.xShmMap = forward<&sqlite3_io_methods::xShmMap, int, int, int, void volatile**>;
@@ -198,6 +215,8 @@ const char* FaultVfs::callName(Call call) {
   switch (call) {
     case Call::Write: return "write";
     case Call::Sync: return "sync";
+    case Call::Lock: return "lock";
+    case Call::MovedCheck: return "moved check";
     default: return "open";
   }
 }

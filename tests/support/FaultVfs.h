@@ -14,7 +14,11 @@ namespace MarvaneSpace {
 // shared SQLite). Not thread-safe; a forked child inherits the plan.
 class FaultVfs {
  public:
-  enum class Call { Write, Sync, Open };
+  // Lock: a lock taken on a file, failing as a lock the file system
+  // refuses. MovedCheck: the check whether a file still has its name
+  // (SQLite's "has moved" file control), which a replacement makes under the
+  // old file's lock just before the rename; failing, it says the file moved.
+  enum class Call { Write, Sync, Open, Lock, MovedCheck };
 
   struct Plan {
     Call call = Call::Write;
@@ -26,6 +30,8 @@ class FaultVfs {
     // Only files whose full name starts with it are watched ("" watches all);
     // a database's journal shares its name.
     std::string pathPrefix;
+    // With it, only the file of exactly that name is watched.
+    bool wholeName = false;
     // When set, the planned call runs it and then goes on unfailed: the
     // moment for a test to act from outside, with storage at that step.
     std::function<void()> act;

@@ -86,7 +86,9 @@ class MVN_SERVICE_API InstanceDataManager : public dataManager {
 
   // Creates the file `model.filePath` holding the tables of the model
   // version named, read from this manager's configuration database, and
-  // opens `session` on it. An existing file is never touched.
+  // opens `session` on it. An existing file is never touched; when another
+  // process puts its file at the name before the session is open, the
+  // creation fails with "file already exists" and opens nothing.
   ResultMsg createEntityModelInstance_Create(IEntityModel model, MVNSession*& session, int mode);
   // Brings the open file to version `versionNo` of its model: adds the
   // tables and columns it lacks, keeping every stored row. A file already

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <system_error>
@@ -103,6 +104,39 @@ ResultMsg saveRegisterRow(const ProjectDAO& project, const std::string& location
   return failed;
 }
 
+// The project rows of the work database in the order read; every row after
+// the first is deleted with `commitFlag`.
+ResultMsg readProjectRows(std::vector<std::unique_ptr<ProjectDAO>>& stored, int commitFlag) {
+  std::list<DAO*> found;
+  const ResultMsg result = DAOFinder().findAll("ProjectDAO", found, nullptr);
+  stored = owned<ProjectDAO>(found);
+  for (std::size_t i = 1; i < stored.size(); ++i) stored[i]->delself(commitFlag);
+  return result;
+}
+
+// Stores `project` as the one project row, committed at once, then its
+// register row. The stored rows are read, shown to `takeOver` (null when
+// there is none), the surplus ones deleted and the row written in one
+// transaction under the work file's write lock, so that no other process
+// writes between the read and the write. The row written carries the id of
+// the first stored row.
+ResultMsg storeOverStoredRows(ProjectDAO& project, const std::function<void(const ProjectDAO* last)>& takeOver) {
+  FolderHelper::folderPathStrNormalize(project.FolderPath);
+  const ResultMsg saved = saveAfterLook(project, [&project, &takeOver] {
+    std::vector<std::unique_ptr<ProjectDAO>> stored;
+    readProjectRows(stored, 1);  // the deletes go with the write's commit
+    takeOver(stored.empty() ? nullptr : stored.back().get());
+    if (!stored.empty()) project.id = stored.front()->id;
+    return project.DAO::save(0);
+  });
+  if (saved.code != 0) {
+    const ResultMsg failed{1, "保存项目文件基本信息失败！ERROR: " + saved.message};
+    logError("ProjectDAO::save()", failed.message);
+    return failed;
+  }
+  return saveRegisterRow(project, "ProjectDAO::save()");
+}
+
 // The work database's session, null while none is open.
 MVNSession* workSession() {
   InstanceDataManager* work = MarvaneNew::getCurrentWorkDBIDM();
@@ -155,10 +189,8 @@ ProjectDAO::ProjectDAO() = default;
 ProjectDAO::~ProjectDAO() = default;
 
 ResultMsg ProjectDAO::FindAll(ProjectDAO*& project) {
-  std::list<DAO*> found;
-  const ResultMsg result = DAOFinder().findAll("ProjectDAO", found, nullptr);
-  std::vector<std::unique_ptr<ProjectDAO>> stored = owned<ProjectDAO>(found);
-  for (std::size_t i = 1; i < stored.size(); ++i) stored[i]->delself(0);
+  std::vector<std::unique_ptr<ProjectDAO>> stored;
+  const ResultMsg result = readProjectRows(stored, 0);
   if (!stored.empty()) project = stored.front().release();
   return result;
 }
@@ -244,39 +276,28 @@ ResultMsg ProjectDAO::open() {
   const ResultMsg switched = switchWorkDB(path);
   if (switched.code != 0) return switched;
 
-  std::list<DAO*> found;
-  DAOFinder().findAll("ProjectDAO", found, nullptr);
-  for (const std::unique_ptr<ProjectDAO>& stored : owned<ProjectDAO>(found)) {
-    stored->ProjectFileName = ProjectFileName;
-    stored->FolderPath = FolderPath;
-    const ResultMsg saved = stored->save(0);
-    if (saved.code != 0) return {1, "保存项目文件名及路径信息至项目文件失败！ERROR: " + saved.message};
-    *this = *stored;
-  }
-  OpenTime = StringHelper::currTimeStr(2);
-  std::tie(OpenYear, OpenMonth, OpenDay, OpenHour, OpenMin, OpenSec) = dateParts(OpenTime);
-  const ResultMsg saved = save(0);
+  // The stored row is taken over and written back with the open date under
+  // one write lock, so that a save of another process in between is kept.
+  // A refused lock counts as a stored row not written.
+  bool rowStored = true;
+  const ResultMsg saved = storeOverStoredRows(*this, [this, &rowStored](const ProjectDAO* last) {
+    rowStored = last != nullptr;
+    if (last) {
+      const std::string fileName = ProjectFileName, folderPath = FolderPath;
+      *this = *last;
+      ProjectFileName = fileName;
+      FolderPath = folderPath;
+    }
+    OpenTime = StringHelper::currTimeStr(2);
+    std::tie(OpenYear, OpenMonth, OpenDay, OpenHour, OpenMin, OpenSec) = dateParts(OpenTime);
+  });
+  if (saved.code != 0 && rowStored) return {1, "保存项目文件名及路径信息至项目文件失败！ERROR: " + saved.message};
   MarvaneNew::LOGGER()->appendMsg("ProjectDAO::Open()打开了project文件：" + path);
   return saved;
 }
 
 ResultMsg ProjectDAO::save(int) {
-  FolderHelper::folderPathStrNormalize(FolderPath);
-  const ResultMsg saved = saveAfterLook(*this, [this] {
-    ProjectDAO* stored = nullptr;
-    FindAll(stored);
-    if (stored) {
-      id = stored->id;
-      delete stored;
-    }
-    return DAO::save(0);
-  });
-  if (saved.code != 0) {
-    const ResultMsg failed{1, "保存项目文件基本信息失败！ERROR: " + saved.message};
-    logError("ProjectDAO::save()", failed.message);
-    return failed;
-  }
-  return saveRegisterRow(*this, "ProjectDAO::save()");
+  return storeOverStoredRows(*this, [](const ProjectDAO*) {});
 }
 
 ResultMsg ProjectDAO::delself() {

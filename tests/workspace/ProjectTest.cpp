@@ -15,6 +15,7 @@
 #include "MVNService/InstanceDataManager.h"
 #include "MVNService/MetaDataManager.h"
 #include "MVNService/StringHelper.h"
+#include "StoredFile.h"
 #include "TestWorld.h"
 #include "workspace/ProjectDAO.h"
 #include "workspace/ProjectOpenedDAO.h"
@@ -264,6 +265,28 @@ TEST_F(ProjectTest, OpenOfAFileWithoutAProjectRowInsertsTheCallersRecord) {
   ASSERT_EQ(project.open().code, 0);
   EXPECT_GT(project.id, 0);
   EXPECT_EQ(projectRows(), 1u);
+}
+
+// Each stored row is written in turn into the one that stays, so the record
+// ends as the last row read, with the first row's id.
+TEST_F(ProjectTest, OpenOfAFileWithSeveralProjectRowsKeepsTheFirstRowHoldingTheLast) {
+  ProjectDAO project = created("Hull");
+  ProjectDAO second = newProject("Second");
+  second.Modeler = "Zhao";
+  ASSERT_EQ(second.DAO::save(0).code, 0);  // a second row, past the project's own save
+  ASSERT_EQ(projectRows(), 2u);
+  MarvaneNew::setCurrentWorkDB(configPath_, 1);
+
+  ProjectDAO reopened = newProject("Hull");
+  ASSERT_EQ(reopened.open().code, 0);
+  EXPECT_EQ(reopened.id, project.id);
+  EXPECT_EQ(reopened.name, "Second");
+  EXPECT_EQ(reopened.Modeler, "Zhao");
+  EXPECT_EQ(reopened.ProjectFileName, "Hull.QRTP");
+  EXPECT_EQ(StoredFile::rows(MarvaneNew::getCurrentWorkDB(), "SELECT id, CName_1, CModeler_49, CProjectFileName_1, "
+                                                               "COpenSec_1 FROM T_Project_1"),
+            std::vector<std::string>{std::to_string(project.id) + "|Second|Zhao|Hull.QRTP|" +
+                                     std::to_string(reopened.OpenSec)});
 }
 
 TEST_F(ProjectTest, OpenOfAMissingFileRemovesTheFoldersRegisterRows) {

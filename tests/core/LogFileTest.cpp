@@ -1,14 +1,22 @@
 // The log file stays within the size limit of the service: it rolls over to
 // a previous file, and no line is lost on the way.
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "MVNService/LogManager.h"
 #include "MVNService/MVNService.h"
@@ -163,6 +171,92 @@ TEST_F(LogFileTest, ARelativePathStaysWithTheFolderOfItsFirstLine) {
                            bytesOf(scratch_->path() + "relative.log");
   EXPECT_EQ(both.rfind(log_->lines()[0], 0), 0u) << "the first lines are not at the start of the two files";
   EXPECT_NE(both.find(log_->lines()[1]), std::string::npos);
+}
+
+// What keeps the log's path from being opened for a while, done while a
+// file is open there; returns what undoes it. The lines written meanwhile
+// go on to the file open, at the path followed by `keptAt` by then; once
+// the cause is gone and a second has passed, lines land at the path.
+struct ReopenCase {
+  const char* name;
+  std::function<void()> (*cause)(const std::string& path);
+  const char* keptAt;
+};
+
+const ReopenCase kReopenCases[] = {
+    {"FolderRenamedAwayAndBack",
+     [](const std::string& path) -> std::function<void()> {
+       const std::string folder = std::filesystem::path(path).parent_path().string();
+       std::filesystem::rename(folder, folder + ".away");
+       return [folder] { std::filesystem::rename(folder + ".away", folder); };
+     },
+     ""},
+    {"FolderTakingItsName",
+     [](const std::string& path) -> std::function<void()> {
+       std::filesystem::rename(path, path + LogManager::kPreviousFileSuffix);
+       std::filesystem::create_directory(path);
+       return [path] { std::filesystem::remove(path); };
+     },
+     LogManager::kPreviousFileSuffix},
+    // Another process rolled the log over while no file more can be opened.
+    {"OpenFileLimitAfterARollOver",
+     [](const std::string& path) -> std::function<void()> {
+       std::filesystem::rename(path, path + LogManager::kPreviousFileSuffix);
+       rlimit saved{};
+       getrlimit(RLIMIT_NOFILE, &saved);
+       const int lowestFree = ::open("/dev/null", O_RDONLY);
+       ::close(lowestFree);
+       rlimit lowered = saved;
+       lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
+       EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+       return [saved] { EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0); };
+     },
+     LogManager::kPreviousFileSuffix},
+};
+
+void PrintTo(const ReopenCase& reopen, std::ostream* out) { *out << reopen.name; }
+
+class LogReopenTest : public LogFileTest, public ::testing::WithParamInterface<ReopenCase> {};
+
+TEST_P(LogReopenTest, WritesOnTheOpenFileAndTakesUpThePathOnceItOpens) {
+  const std::string folder = scratch_->path() + "logs/";
+  std::filesystem::create_directory(folder);
+  const std::string path = folder + "reopened.log";
+  logTo(path, kLimit);
+  log_->clear();
+  LogManager* logger = MarvaneNew::LOGGER();
+  logger->appendError("Before()", "opened");
+  const std::function<void()> undo = GetParam().cause(path);
+  logger->appendMsg("while the path cannot be opened");
+  logger->appendError("During()", "still");
+  undo();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  logger->appendError("After()", "the path opens again");
+
+  ASSERT_EQ(log_->lines().size(), 4u);
+  const auto& lines = log_->lines();
+  EXPECT_EQ(bytesOf(path + GetParam().keptAt).find(lines[1] + lines[2]), lines[0].size()) << "not kept in the open file";
+  EXPECT_EQ(bytesOf(path + LogManager::kPreviousFileSuffix) + bytesOf(path), lines[0] + lines[1] + lines[2] + lines[3]);
+  const std::string atPath = bytesOf(path);
+  EXPECT_EQ(atPath.substr(atPath.size() - std::min(atPath.size(), lines[3].size())), lines[3]) << "not at the path";
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, LogReopenTest, ::testing::ValuesIn(kReopenCases),
+                         [](const ::testing::TestParamInfo<ReopenCase>& info) { return info.param.name; });
+
+// A path that cannot be opened at the first line is tried again, a second
+// later: the lines before are only observed, the lines after land there.
+TEST_F(LogFileTest, AnUnwritablePathIsTriedAgainASecondLater) {
+  const std::string path = scratch_->path() + "later/first.log";
+  logTo(path, kLimit);
+  log_->clear();
+  LogManager* logger = MarvaneNew::LOGGER();
+  logger->appendError("Before()", "no folder yet");
+  std::filesystem::create_directory(scratch_->path() + "later");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  logger->appendError("After()", "the folder made");
+  ASSERT_EQ(log_->lines().size(), 2u);
+  EXPECT_EQ(bytesOf(path), log_->lines()[1]);
 }
 
 TEST(LogFileLimit, IsASettingOfTheServiceWithADefault) {

@@ -4,10 +4,9 @@
 // process has no file open.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 #include <gtest/gtest.h>
 
@@ -18,10 +17,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <regex>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,6 +28,7 @@
 #include "ChildProcess.h"
 #include "MVNService/LogManager.h"
 #include "MVNService/MVNService.h"
+#include "SessionCore.h"
 #include "TestWorld.h"
 
 namespace MarvaneSpace {
@@ -208,25 +208,15 @@ INSTANTIATE_TEST_SUITE_P(Processes, SharedLogTest,
                                            SharingCase{"FourAtOnce", 4, kLines}),
                          [](const ::testing::TestParamInfo<SharingCase>& info) { return info.param.name; });
 
-// The processes waiting for a lock on the file, as the kernel lists them.
-// The list is read in pieces while it changes, so a line may show twice or
-// not at all; a process that waits stays in it.
-std::set<std::string> waitingFor(const struct stat& file) {
-  char device[32];
-  std::snprintf(device, sizeof device, "%02x:%02x:", major(file.st_dev), minor(file.st_dev));
-  std::ifstream locks("/proc/locks");
-  const std::regex waiter("-> FLOCK +[A-Z]+ +[A-Z]+ +([0-9]+) " + std::string(device) + std::to_string(file.st_ino) + " ");
-  std::set<std::string> processes;
-  std::smatch found;
-  for (std::string line; std::getline(locks, line);)
-    if (std::regex_search(line, found, waiter)) processes.insert(found[1]);
-  return processes;
+// The monotonic clock, which all processes share, in nanoseconds.
+long long nowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// A third process holds the log's lock while writers come to it: either
-// shared, while two writers find the file full (both then wait to roll it
-// over), or exclusive, while it rolls the file over itself and a writer
-// whose line fits comes to it.
+// A third process holds the log's lock, for less than the busy timeout,
+// while writers come to it: either shared, while two writers find the file
+// full (both then wait to roll it over), or exclusive, while it rolls the
+// file over itself and a writer whose line fits comes to it.
 struct LockedCase {
   const char* name;
   int held;  // LOCK_SH or LOCK_EX
@@ -235,7 +225,8 @@ struct LockedCase {
   bool thirdRollsOver;
 };
 
-class LockedLogTest : public ::testing::TestWithParam<LockedCase> {
+template <class Case>
+class LogFolderTest : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
     path_ = scratch_.path() + "MVNService.log";
@@ -245,6 +236,8 @@ class LockedLogTest : public ::testing::TestWithParam<LockedCase> {
   std::string path_;
 };
 
+class LockedLogTest : public LogFolderTest<LockedCase> {};
+
 TEST_P(LockedLogTest, OneRollOverAndEveryLineInTheNewFile) {
   const LockedCase& locked = GetParam();
   std::string found;
@@ -253,8 +246,6 @@ TEST_P(LockedLogTest, OneRollOverAndEveryLineInTheNewFile) {
   found += "\n";
   { std::ofstream(path_, std::ios::binary) << found; }
   { std::ofstream(path_ + LogManager::kPreviousFileSuffix, std::ios::binary) << "older\n"; }
-  struct stat log {};
-  ASSERT_EQ(stat(path_.c_str(), &log), 0);
 
   const std::string path = path_;
   ChildProcess third([&locked, path](int toParent, int fromParent) {
@@ -272,22 +263,22 @@ TEST_P(LockedLogTest, OneRollOverAndEveryLineInTheNewFile) {
       logger->setLogFileLimit(kLimit);
       logger->setLogFilePath(path);
       waitForParent(fromParent);
+      say(toParent, "writing");
       logger->appendError("Writer()", "writer " + std::to_string(k));
-      say(toParent, "written");
+      say(toParent, std::to_string(nowNs()));
     }));
     ASSERT_TRUE(writers.back()->started());
     writers.back()->tell("go\n");
+    ASSERT_EQ(writers.back()->readLine(), "writing");
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  std::size_t waiting = 0;
-  while ((waiting = waitingFor(log).size()) < static_cast<std::size_t>(locked.writers) &&
-         std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_EQ(waiting, static_cast<std::size_t>(locked.writers)) << "the writers did not wait for the lock";
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the writers come to the lock
+  const long long released = nowNs();
   third.tell("release\n");
   ASSERT_EQ(third.wait(), 0);
   for (auto& writer : writers) {
-    EXPECT_EQ(writer->readLine(), "written");
+    const std::string written = writer->readLine();
+    ASSERT_FALSE(written.empty());
+    EXPECT_GT(std::stoll(written), released) << "the writer did not wait for the lock";
     EXPECT_EQ(writer->wait(), 0);
   }
 
@@ -311,6 +302,81 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LockedCase{"TwoFindingItFull", LOCK_SH, 2, kLimit - 10, false},
                       LockedCase{"OneComingToARollOver", LOCK_EX, 1, kLimit / 2, true}),
     [](const ::testing::TestParamInfo<LockedCase>& info) { return info.param.name; });
+
+// A process that keeps the log's lock, as one stopped midway or a reader
+// that locks the file, holds each call that logs no longer than the busy
+// timeout: past it a batch is written without the lock, and a roll-over
+// waits for a batch that has the lock. Only the first call waits; the lines
+// all land, whole, once.
+class HeldLogTest : public LogFolderTest<int> {};  // the lock held: LOCK_SH or LOCK_EX
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+    end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+TEST_P(HeldLogTest, HoldsNoCallPastTheBusyTimeout) {
+  const std::string found(kLimit / 2 - 1, 'f');
+  { std::ofstream(path_, std::ios::binary) << found << "\n"; }
+  const std::string path = path_;
+  const int held = GetParam();
+  ChildProcess holder([path, held](int toParent, int fromParent) {
+    const int fd = open(path.c_str(), O_RDWR);
+    if (fd < 0 || flock(fd, held) != 0) _exit(5);
+    say(toParent, "held");
+    pollfd parent{fromParent, POLLIN, 0};
+    poll(&parent, 1, 8000);  // the lock is let go after 8 s at the latest
+  });
+  ASSERT_EQ(holder.readLine(), "held");
+
+  LogManager* logger = MVNService::GetLogger();
+  logger->setLogFileLimit(kLimit);
+  logger->setLogFilePath(path_);
+  const std::string longText(kLimit / 2, 'r');
+  const struct {
+    const char* name;
+    std::function<void()> call;
+  } calls[] = {{"an error line", [&] { logger->appendError("Held()", "error line"); }},
+               {"a line flushed", [&] { logger->appendMsg("flushed line"); logger->flush(); }},
+               {"a line past the limit", [&] { logger->appendError("Held()", longText); }}};
+  const long long boundMs = kBusyTimeoutMs + 1000;
+  long long allMs = 0;
+  for (const auto& c : calls) {
+    const auto start = std::chrono::steady_clock::now();
+    c.call();
+    const long long tookMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(tookMs, boundMs) << c.name;
+    allMs += tookMs;
+  }
+  EXPECT_LT(allMs, boundMs) << "more than one call waited for the lock";
+  holder.kill();  // lets go of the lock
+  logger->appendError("Held()", "after the release");
+  logger->setLogFilePath("");
+  logger->setLogFileLimit(0);
+
+  // The roll-over waited for the first batch after the release.
+  const std::vector<std::string> previous = linesOf(bytesOf(path_ + LogManager::kPreviousFileSuffix));
+  const std::vector<std::string> current = linesOf(bytesOf(path_));
+  const std::string stamp = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{6} ";
+  const std::vector<std::string> expectedPrevious = {found, stamp + "ERROR Held\\(\\) : error line",
+                                                     stamp + "MSG flushed line", stamp + "ERROR Held\\(\\) : " + longText};
+  ASSERT_EQ(previous.size(), expectedPrevious.size()) << bytesOf(path_ + LogManager::kPreviousFileSuffix);
+  for (std::size_t i = 0; i < previous.size(); ++i)
+    EXPECT_TRUE(std::regex_match(previous[i], std::regex(expectedPrevious[i]))) << previous[i];
+  ASSERT_EQ(current.size(), 1u) << bytesOf(path_);
+  EXPECT_TRUE(std::regex_match(current[0], std::regex(stamp + "ERROR Held\\(\\) : after the release"))) << current[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Lock, HeldLogTest, ::testing::Values(LOCK_SH, LOCK_EX),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == LOCK_SH ? "Shared" : "Exclusive");
+                         });
 
 }  // namespace
 }  // namespace MarvaneSpace

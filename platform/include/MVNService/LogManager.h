@@ -29,6 +29,14 @@ namespace MarvaneSpace {
 // new file. The last limit's bytes of lines of all of them are always in
 // the file and its previous file; the file itself may pass the limit by what
 // two processes write at once.
+//
+// No call waits for the lock longer than the busy timeout of the database:
+// past it the batch is written without the lock and the roll-over waits for
+// a later batch that has it; until then the lock is tried without waiting.
+// When the path cannot be opened again after another process rolled the
+// file over (or someone moved it), lines go on to the file open, and the
+// path is tried again at most once a second; a path never opened is tried
+// so too, its lines meanwhile only handed to the observer.
 class MVN_SERVICE_API LogManager {
  public:
   static constexpr std::int64_t kDefaultFileLimit = 64LL << 20;  // bytes

@@ -21,6 +21,7 @@
 #include "FaultVfs.h"
 #include "MVNService/FolderHelper.h"
 #include "ProbeRecord.h"
+#include "SessionCore.h"
 #include "StoredFile.h"
 #include "TestWorld.h"
 #include "workspace/ProjectDAO.h"
@@ -124,7 +125,7 @@ class OneNameTest : public TestWorld {
           plan.pathPrefix = path;
           plan.wholeName = true;
           plan.act = [&] {
-            say(toParent, "locking");
+            say(toParent, "stopped");
             waitForParent(fromParent);
           };
           FaultVfs::arm(plan);
@@ -142,7 +143,7 @@ class OneNameTest : public TestWorld {
     EXPECT_EQ(two->readLine(), "ready");
     one->tell("go\n");
     const std::string stopped = one->readLine();
-    if (stopped != "locking") {
+    if (stopped != "stopped") {
       ADD_FAILURE() << "the first call never came to its " << FaultVfs::callName(stop) << " of " << path << ": "
                     << stopped;
       return {};
@@ -181,7 +182,7 @@ TEST_F(OneNameTest, WhateverReportsSuccessHoldsWhatItWroteAtTheName) {
       {"copy, then task create", projectCopy("Hull"), taskCreate("task"), "X.qrtt", false},
   };
   for (const auto& c : cases) {
-    for (const FaultVfs::Call stop : {FaultVfs::Call::Lock, FaultVfs::Call::MovedCheck})
+    for (const FaultVfs::Call stop : {FaultVfs::Call::Lock, FaultVfs::Call::MovedCheck}) {
       for (const int micros : {0, 1000, 3000, 10000, 30000}) {
         SCOPED_TRACE(std::string(c.name) + ", the first stopping at its " + FaultVfs::callName(stop) +
                      " and going on " + std::to_string(micros) + " us after the second set out");
@@ -211,6 +212,7 @@ TEST_F(OneNameTest, WhateverReportsSuccessHoldsWhatItWroteAtTheName) {
         EXPECT_EQ(StoredFile::integrity(path), "ok");
         EXPECT_EQ(FolderHelper::FilesInFolder(target_), std::vector<std::string>{c.fileName});
       }
+    }
   }
 }
 
@@ -289,7 +291,7 @@ TEST_F(OneNameTest, AnOpenThatMeetsACreatesClaimOpensTheFileThatReplacesIt) {
                 (std::vector<std::string>{"from Hull", "after the open"}));
     } else {
       EXPECT_NE(opened.code, 0);
-      EXPECT_LT(took, std::chrono::milliseconds(3000));
+      EXPECT_LT(took, std::chrono::milliseconds(kBusyTimeoutMs + 1000));
     }
   }
 }

@@ -263,6 +263,30 @@ TEST_F(OneNameTest, ACommitAtTheMomentOfTheRenameIsNeverLostWithTheOldFile) {
   }
 }
 
+// A copy that finds another file put at the name each time it has taken the
+// lock gives up after a few tries and leaves the file at the name alone.
+TEST_F(OneNameTest, ACopyWhoseTargetIsReplacedAtEveryTryFailsClearly) {
+  facade_ = std::make_unique<MarvaneNew>(configPath_);
+  const std::string path = target_ + "X.QRTP";
+  ASSERT_EQ(projectCopy("Deck").run(target_, "X.QRTP").code, 0);
+  const std::string before = StoredFile::bytes(path);
+  FaultVfs::install();
+  FaultVfs::Plan plan;
+  plan.call = FaultVfs::Call::MovedCheck;
+  plan.pathPrefix = path;
+  plan.wholeName = true;
+  plan.persistent = true;
+  FaultVfs::arm(plan);
+  const ResultMsg copied = projectCopy("Hull").run(target_, "X.QRTP");
+  const int tries = FaultVfs::disarm();
+  EXPECT_NE(copied.code, 0);
+  EXPECT_NE(copied.message, "");
+  EXPECT_GT(tries, 1);
+  EXPECT_LT(tries, 100);
+  EXPECT_EQ(StoredFile::bytes(path), before);
+  EXPECT_EQ(FolderHelper::FilesInFolder(target_), std::vector<std::string>{"X.QRTP"});
+}
+
 // An open that finds the empty file with which a create claims the name
 // opens the file put there a moment later; an empty file that stays is
 // refused within the busy timeout.

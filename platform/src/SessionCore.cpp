@@ -35,6 +35,13 @@ FileKey keyOf(const struct statx& read) {
   return {(static_cast<std::uint64_t>(read.stx_dev_major) << 32) | read.stx_dev_minor, read.stx_ino};
 }
 
+bool fileKeyAt(int folder, const char* path, int flags, FileKey& key) {
+  struct statx read {};
+  if (statx(folder, path, flags, STATX_INO, &read) != 0) return false;
+  key = keyOf(read);
+  return true;
+}
+
 void registerOpenFile(const SessionCore* core) {
   std::error_code ec;
   const std::filesystem::path file = std::filesystem::canonical(core->path, ec);
@@ -57,17 +64,6 @@ bool statusOf(const std::string& path, FileStatus& status) {
   status.mountRoot = (read.stx_attributes_mask & read.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
   return true;
 }
-
-namespace {
-
-bool fileKeyAt(int folder, const char* path, int flags, FileKey& key) {
-  struct statx read {};
-  if (statx(folder, path, flags, STATX_INO, &read) != 0) return false;
-  key = keyOf(read);
-  return true;
-}
-
-}  // namespace
 
 bool fileKeyOf(const std::string& path, FileKey& key) { return fileKeyAt(AT_FDCWD, path.c_str(), 0, key); }
 

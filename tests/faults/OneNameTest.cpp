@@ -38,39 +38,36 @@ struct NameCall {
   std::function<ResultMsg(const std::string& folder, const std::string& fileName)> run;
   // Whether the file at `path` is this call's and nothing else's.
   std::function<bool(const std::string& path)> owns;
+  // Whether the call replaces a file at the name; a create never does.
+  bool replaces;
 };
 
-std::vector<std::string> rowsOf(const std::string& path, const std::string& sql) { return StoredFile::rows(path, sql); }
-
-// A project create of the project `name`: its one project row, no other row.
-NameCall projectCreate(const std::string& name) {
-  return {"project create",
-          [name](const std::string& folder, const std::string& fileName) {
-            ProjectDAO project;
-            project.name = name;
-            project.FolderPath = folder;
-            project.ProjectFileName = fileName;
-            return project.create();
+// A create of the project or task `name`: its one row in `table`, no other row.
+template <class Record>
+NameCall created(const char* what, std::string Record::*fileNameField, const std::string& table,
+                 const std::string& name) {
+  return {what,
+          [=](const std::string& folder, const std::string& fileName) {
+            Record record;
+            record.name = name;
+            record.FolderPath = folder;
+            record.*fileNameField = fileName;
+            return record.create();
           },
-          [name](const std::string& path) {
-            return rowsOf(path, "SELECT CName_1 FROM T_Project_1") == std::vector<std::string>{name} &&
-                   rowsOf(path, std::string("SELECT count(*) FROM ") + kProbeTable) == std::vector<std::string>{"0"};
-          }};
+          [=](const std::string& path) {
+            return StoredFile::rows(path, "SELECT CName_1 FROM " + table) == std::vector<std::string>{name} &&
+                   StoredFile::rows(path, std::string("SELECT count(*) FROM ") + kProbeTable) ==
+                       std::vector<std::string>{"0"};
+          },
+          false};
+}
+
+NameCall projectCreate(const std::string& name) {
+  return created<ProjectDAO>("project create", &ProjectDAO::ProjectFileName, "T_Project_1", name);
 }
 
 NameCall taskCreate(const std::string& name) {
-  return {"task create",
-          [name](const std::string& folder, const std::string& fileName) {
-            TaskDAO task;
-            task.name = name;
-            task.FolderPath = folder;
-            task.TaskFileName = fileName;
-            return task.create();
-          },
-          [name](const std::string& path) {
-            return rowsOf(path, "SELECT CName_1 FROM T_TaskInfo_1") == std::vector<std::string>{name} &&
-                   rowsOf(path, std::string("SELECT count(*) FROM ") + kProbeTable) == std::vector<std::string>{"0"};
-          }};
+  return created<TaskDAO>("task create", &TaskDAO::TaskFileName, "T_TaskInfo_1", name);
 }
 
 // A copy of the project `source` ("<scratch>/<source>/<source>.QRTP"),
@@ -85,13 +82,12 @@ NameCall projectCopy(const std::string& source) {
             return project.copyProjectFolder(folder, fileName);
           },
           [source](const std::string& path) {
-            return rowsOf(path, "SELECT CName_1 FROM T_Project_1") == std::vector<std::string>{source} &&
-                   rowsOf(path, std::string("SELECT CNote_1 FROM ") + kProbeTable) ==
+            return StoredFile::rows(path, "SELECT CName_1 FROM T_Project_1") == std::vector<std::string>{source} &&
+                   StoredFile::rows(path, std::string("SELECT CNote_1 FROM ") + kProbeTable) ==
                        std::vector<std::string>{"from " + source};
-          }};
+          },
+          true};
 }
-
-bool isCopy(const NameCall& call) { return std::string(call.name) == "project copy"; }
 
 class OneNameTest : public TestWorld {
  protected:
@@ -207,7 +203,7 @@ TEST_F(OneNameTest, WhateverReportsSuccessHoldsWhatItWroteAtTheName) {
         // The other call may also have succeeded only if the owner replaced its
         // file later, which a create never does.
         if (lost.code == 0) {
-          EXPECT_TRUE(isCopy(firstOwns ? c.first : c.second)) << loser.name << " succeeded, but its file is gone";
+          EXPECT_TRUE((firstOwns ? c.first : c.second).replaces) << loser.name << " succeeded, but its file is gone";
         }
         EXPECT_EQ(StoredFile::integrity(path), "ok");
         EXPECT_EQ(FolderHelper::FilesInFolder(target_), std::vector<std::string>{c.fileName});

@@ -197,7 +197,10 @@ ResultMsg SessionCore::open(const std::string& path, std::unique_ptr<SessionCore
   for (int replaced = 0;;) {
     auto opened = std::make_unique<SessionCore>();
     ResultMsg result = opened->openFile(path);
-    // The file at the name now, taken before asking whether the open file still has the name.
+    // Both asked before whether the open file still has the name, so that a
+    // file put at the name meanwhile shows as a move: whether the name holds
+    // a create's claim, and the file at the name.
+    const bool claimed = result.code != 0 && isEmptyFile(path);
     const bool named = fileKeyOf(path, opened->key);
     const bool moved = opened->db && (!named || movedFromItsName(opened->db));
     if (result.code == 0 && !moved) {
@@ -208,7 +211,7 @@ ResultMsg SessionCore::open(const std::string& path, std::unique_ptr<SessionCore
     // Another process is putting a file in place at the name: a create
     // claims the name with an empty file first, and a replacement renames
     // its file over the one opened here. What is at the name then is opened.
-    const bool placing = moved ? ++replaced < kPlaceAttempts : isEmptyFile(path);
+    const bool placing = moved ? ++replaced < kPlaceAttempts : claimed;
     if (!placing || std::chrono::steady_clock::now() >= deadline) {
       if (result.code != 0) return result;
       return {1, path + " was replaced by other processes " + std::to_string(replaced) +
